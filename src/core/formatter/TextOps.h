@@ -1,0 +1,30 @@
+// The small text operations every formatting step is built from. Positions are 1-based;
+// only the space counts as a blank. Lines are kept whole: nothing here cuts a text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tidemark {
+
+std::string Spaces(int n);
+std::string LeftStr(std::string_view s, int n);
+std::string RightStr(std::string_view s, int n);
+std::string TrimLeft(std::string_view s);
+std::string TrimRight(std::string_view s);
+std::string Trim(std::string_view s);
+std::string UpperCase(std::string_view s);  // Windows-1252 upper-case mapping, accents included
+int LeadingBlanks(std::string_view s);
+int PosOf(std::string_view sub, std::string_view s);
+int PosFrom(int start, std::string_view s, std::string_view sub);
+std::string RepeatText(std::string_view pattern, int n);
+
+// Comments and string literals.
+int CommentPos(std::string_view s);
+std::string CommentText(std::string_view s);
+std::string StripComment(std::string_view s);
+std::string RemoveLiterals(std::string_view s);
+bool InsideLiteral(int p, std::string_view s);
+bool HasLiteral(std::string_view s);
+
+}  // namespace tidemark
