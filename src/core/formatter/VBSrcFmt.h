@@ -1,0 +1,96 @@
+// The formatting engine: one pass over a module's lines per call of FormatModule. The loop
+// lives in VBSrcFmt.cpp; each family of steps has its own file (Splits, ForNext, Comments,
+// Headers, BlankLines).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "formatter/ColorObject.h"
+#include "formatter/ModuleKind.h"
+#include "formatter/RunState.h"
+#include "formatter/Statement.h"
+#include "platform/Host.h"
+#include "settings/SettingsStore.h"
+
+namespace tidemark {
+
+enum class THeaderPosition { Before, After };
+
+class TVBSrcFormatter {
+ public:
+  TVBSrcFormatter(const TSettingsStore& settings, TRunState& run, THost& host);
+
+  // Appends the styled lines of one pass to OutputLines. Pass 0 reads the lines as read from
+  // the module's file (their marks are ignored); passes 1 and 2 read the previous output.
+  void FormatModule(const TLines& InputLines, int Pass);
+
+  TLines OutputLines;
+  bool Rewritten = false;
+  TModuleKind ModuleKind = VB_MODULE;
+  // The date the procedure headers show; empty means today in the short date format.
+  std::string HeaderDate;
+  bool SpellCancelled = false;
+  bool SpellChanged = false;
+
+  // Indentation.
+  void IndentLine(std::string& p);
+  void AdjustIndent(TStatementKind kind);
+  int IndentLevel = 0;
+
+ private:
+  const TSettingsStore& Settings;
+  TRunState& Run;
+  THost& Host;
+
+  int Number(Setting id) const { return Settings.Number(id); }
+  bool Checked(Setting id) const { return Settings.Checked(id); }
+  void Append(std::string text, TColorObject mark);
+
+  // The hooks around a line's own processing (pass 0 only).
+  void BeforeLineHook(std::string& p, int Pass);
+  void AfterLineHook(const std::string& p, int Pass);
+  // Runs the four splits in their order; true when one of them took the line.
+  bool SplitLine(const std::string& p);
+
+  // Statement rewriting (Splits.cpp, ForNext.cpp).
+  bool SplitDeclarations(const std::string& p);
+  bool SplitConstants(const std::string& p);
+  bool SplitSingleLineIf(const std::string& p);
+  bool SplitStatements(const std::string& p);
+  void GroupDeclaration(const std::string& p);
+  void AlignDeclarations();
+  void PushForVariable(const std::string& name);
+  std::string TopForVariable() const;
+  void PopForVariable();
+  void RewriteNext(std::string& p);
+
+  // Comment layout (Comments.cpp).
+  void PlaceCommentLine(std::string& p);
+  void PlaceInLineComment(std::string& p);
+  void FrameCommentRun();
+
+  // Procedure comment headers (Headers.cpp).
+  void InsertSubHeader(const std::string& p, THeaderPosition position);
+  void InsertFunctionHeader(const std::string& p, THeaderPosition position);
+
+  // Blank-line rules (BlankLines.cpp).
+  bool BlankLineFilter(const std::string& p) const;
+  void AppendBlankLines(int n);
+
+  // Spelling check of one line (pass 0).
+  void SpellCheckLine(std::string& p);
+
+  // Per-pass state.
+  std::vector<std::string> ForStack;
+  int DimGroupCount = 0;
+  int DimAsColumn = 0;
+  int PrevIndent = 0;
+  std::string PrevLine;
+  std::string NextLine;
+  int CommentRun = 0;
+  // Where the first comment line of the current run was emitted, for the frame's top line.
+  std::size_t CommentRunStart = 0;
+};
+
+}  // namespace tidemark

@@ -1,0 +1,23 @@
+// A text file as lines of bytes: CR LF, LF and a lone CR each end a line, and a last line
+// without a line end is still a line. Written back, every line ends with CR LF.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tidemark {
+
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+template <class Lines, class TextOf>
+std::string JoinLinesCRLF(const Lines& lines, TextOf textOf) {
+  std::string out;
+  for (const auto& line : lines) {
+    out += textOf(line);
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace tidemark
