@@ -77,6 +77,8 @@ class TVBSrcFormatter {
   // Blank-line rules (BlankLines.cpp).
   bool BlankLineFilter(const std::string& p) const;
   void AppendBlankLines(int n);
+  void AppendBlankLinesBefore(TStatementKind kind);
+  void AppendBlankLinesAfter(TStatementKind kind);
 
   // Spelling check of one line (pass 0).
   void SpellCheckLine(std::string& p);

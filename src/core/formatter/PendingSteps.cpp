@@ -1,0 +1,32 @@
+// Steps of the pass whose rules are not built yet: each leaves the line as it is. A step's
+// definition moves from here to its own file when it is built.
+#include "formatter/VBSrcFmt.h"
+
+namespace tidemark {
+
+bool TVBSrcFormatter::SplitDeclarations(const std::string&) { return false; }
+bool TVBSrcFormatter::SplitConstants(const std::string&) { return false; }
+bool TVBSrcFormatter::SplitSingleLineIf(const std::string&) { return false; }
+bool TVBSrcFormatter::SplitStatements(const std::string&) { return false; }
+void TVBSrcFormatter::GroupDeclaration(const std::string&) {}
+void TVBSrcFormatter::AlignDeclarations() {}
+void TVBSrcFormatter::PushForVariable(const std::string&) {}
+std::string TVBSrcFormatter::TopForVariable() const { return {}; }
+void TVBSrcFormatter::PopForVariable() {}
+void TVBSrcFormatter::RewriteNext(std::string&) {}
+
+void TVBSrcFormatter::PlaceCommentLine(std::string&) {}
+void TVBSrcFormatter::PlaceInLineComment(std::string&) {}
+void TVBSrcFormatter::FrameCommentRun() {}
+
+void TVBSrcFormatter::InsertSubHeader(const std::string&, THeaderPosition) {}
+void TVBSrcFormatter::InsertFunctionHeader(const std::string&, THeaderPosition) {}
+
+bool TVBSrcFormatter::BlankLineFilter(const std::string&) const { return true; }
+void TVBSrcFormatter::AppendBlankLines(int) {}
+void TVBSrcFormatter::AppendBlankLinesBefore(TStatementKind) {}
+void TVBSrcFormatter::AppendBlankLinesAfter(TStatementKind) {}
+
+void TVBSrcFormatter::SpellCheckLine(std::string&) {}
+
+}  // namespace tidemark

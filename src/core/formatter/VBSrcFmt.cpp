@@ -1,0 +1,219 @@
+// The pass loop of the formatter: the preparation (form description, Option Explicit) and the
+// per-line steps in their fixed order, with the indentation of lines.
+#include "formatter/VBSrcFmt.h"
+
+#include <exception>
+
+#include "formatter/TextOps.h"
+
+namespace tidemark {
+
+namespace {
+
+constexpr std::string_view kOptionExplicit = "Option Explicit";
+constexpr std::string_view kOptionExplicitLine =
+    "Option Explicit     'Force all variables to be declared before their use";
+
+bool IsOptionExplicitLine(std::string_view p) { return p.substr(0, kOptionExplicit.size()) == kOptionExplicit; }
+
+// The unindented "End" that closes a form description, in any letter case.
+bool IsDescriptionEnd(std::string_view p) {
+  return p.size() == 3 && (p[0] == 'E' || p[0] == 'e') && (p[1] == 'N' || p[1] == 'n') &&
+         (p[2] == 'D' || p[2] == 'd');
+}
+
+bool EqualIgnoringTrailingBlanks(std::string_view a, std::string_view b) {
+  while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
+  while (!b.empty() && b.back() == ' ') b.remove_suffix(1);
+  return a == b;
+}
+
+}  // namespace
+
+TVBSrcFormatter::TVBSrcFormatter(const TSettingsStore& settings, TRunState& run, THost& host)
+    : Settings(settings), Run(run), Host(host) {}
+
+void TVBSrcFormatter::Append(std::string text, TColorObject mark) {
+  OutputLines.push_back(TLine{std::move(text), mark});
+}
+
+void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
+  const int N = static_cast<int>(InputLines.size());
+  const auto normalized = [&](int i) { return NormalizeLine(InputLines[static_cast<std::size_t>(i)].Text, Run.TabWidth); };
+
+  // Preparation. Every pass starts at level 0: carrying a level over from an unbalanced
+  // module would shift the next one and could indent an inserted Option Explicit.
+  ForStack.clear();
+  DimGroupCount = 0;
+  DimAsColumn = 0;
+  PrevIndent = 0;
+  CommentRun = 0;
+  CommentRunStart = 0;
+  IndentLevel = 0;
+  bool OptionExplicitFound = false;
+  int FormStart = 0;
+  std::string p;
+
+  int first = 0;
+  for (; first < N && !Run.RunCancelled; ++first) {
+    Host.ProcessMessages();
+    p = Trim(normalized(first));
+    if (IsProcedureStart(ClassifyStatement(p))) break;
+  }
+  if (!Run.RunCancelled) {
+    // Backwards from the first procedure, or from the last line of a module without one, to
+    // the "End" of a form description.
+    for (int j = first < N ? first : N - 1; j >= 0; --j) {
+      p = normalized(j);
+      if (IsOptionExplicitLine(p)) OptionExplicitFound = true;
+      if (IsDescriptionEnd(p)) {
+        FormStart = j + 1;
+        break;
+      }
+    }
+  }
+
+  for (int i = 0; i < FormStart; ++i) Append(normalized(i), NewUnchangedMark());
+  if (!OptionExplicitFound && Checked(Setting::OptionExplicitInsert)) {
+    Rewritten = true;
+    Append(std::string(kOptionExplicitLine), NewChangedMark());
+    Append(std::string(), NewChangedMark());
+  }
+  Host.SetProgressRange(FormStart, N);
+  Host.SetProgress(FormStart);
+
+  std::string source;
+  for (int i = FormStart; i < N && !Run.RunCancelled; ++i) {
+    Host.SetProgress(i);
+    Host.ProcessMessages();
+    PrevLine = std::move(p);
+    source = normalized(i);
+    p = source;
+    NextLine = i < N - 1 ? normalized(i + 1) : std::string();
+    const bool InputChanged = Pass > 0 && InputLines[static_cast<std::size_t>(i)].Mark.BackColor == clYellow;
+
+    BeforeLineHook(p, Pass);
+    bool emit = true;
+    if (Checked(Setting::CodeIndentPerform)) IndentLine(p);
+    if (Pass == 1 && Checked(Setting::AlignMultiDimAs)) GroupDeclaration(p);
+    if (IsForStatement(p)) PushForVariable(ForVariable(p));
+    if (IsNextStatement(p)) {
+      RewriteNext(p);
+      PopForVariable();
+    }
+
+    bool endsCommentRun = true;
+    if (CommentPos(p) > 0) {
+      if (IsCommentLine(p)) {
+        if (CommentRun++ == 0) CommentRunStart = OutputLines.size();
+        PlaceCommentLine(p);
+        endsCommentRun = false;
+      } else {
+        PlaceInLineComment(p);
+      }
+    }
+    if (endsCommentRun) {
+      if (Pass == 0) FrameCommentRun();
+      CommentRun = 0;
+    }
+
+    if (Pass == 0 && !BlankLineFilter(p)) emit = false;
+    if (emit && SplitLine(p)) emit = false;
+    if (emit) {
+      try {
+        const bool changed = !EqualIgnoringTrailingBlanks(p, source) || InputChanged;
+        Append(p, changed ? NewChangedMark() : NewUnchangedMark());
+      } catch (const std::exception&) {
+        // A line that cannot be stored is left out; the pass goes on with the next one.
+      }
+    }
+    AfterLineHook(p, Pass);
+    PrevIndent = LeadingBlanks(p);
+  }
+}
+
+bool TVBSrcFormatter::SplitLine(const std::string& p) {
+  if (Checked(Setting::MultiVarSplit) && IsMultiVar(p)) return SplitDeclarations(p);
+  if (Checked(Setting::MultiConstSplit) && IsMultiConst(p)) return SplitConstants(p);
+  if (Checked(Setting::IfThenSplit) && IsSingleLineIf(p)) return SplitSingleLineIf(p);
+  if (Checked(Setting::MultiStatementSplit) && IsMultiStatement(p)) return SplitStatements(p);
+  return false;
+}
+
+void TVBSrcFormatter::BeforeLineHook(std::string& p, int Pass) {
+  if (Pass != 0) return;
+  if (Checked(Setting::SpellingPerform) && !SpellCancelled) SpellCheckLine(p);
+  const TStatementKind kind = ClassifyStatement(p);
+  if (kind == skSub || kind == skPrivateSub || kind == skStaticSub) {
+    InsertSubHeader(p, THeaderPosition::Before);
+  } else if (kind == skFunction || kind == skPrivateFunction || kind == skStaticFunction) {
+    InsertFunctionHeader(p, THeaderPosition::Before);
+  }
+  AppendBlankLinesBefore(kind);
+}
+
+void TVBSrcFormatter::AfterLineHook(const std::string& p, int Pass) {
+  if (Pass != 0) return;
+  const TStatementKind kind = ClassifyStatement(p);
+  if (kind == skSub || kind == skPrivateSub || kind == skStaticSub) {
+    InsertSubHeader(p, THeaderPosition::After);
+  } else if (kind == skFunction || kind == skPrivateFunction || kind == skStaticFunction) {
+    InsertFunctionHeader(p, THeaderPosition::After);
+  }
+  AppendBlankLinesAfter(kind);
+}
+
+void TVBSrcFormatter::IndentLine(std::string& p) {
+  if (IsSingleLineIf(p)) {
+    p = Spaces(IndentLevel) + TrimLeft(p);
+    return;
+  }
+  const TStatementKind kind = ClassifyStatement(p);
+  switch (kind) {
+    case skEndFunction: case skEndSub: case skEndIf: case skEndSelect:
+    case skLoop: case skWend: case skNext: case skEndType:
+      AdjustIndent(kind);
+      p = Spaces(IndentLevel) + TrimLeft(p);
+      break;
+    case skElse: case skElseIf:
+      p = Spaces(IndentLevel - Number(Setting::IfThenElseIndent)) + TrimLeft(p);
+      break;
+    case skCase:
+      p = Spaces(IndentLevel - Number(Setting::CaseCodeIndent)) + TrimLeft(p);
+      break;
+    case skFunction: case skPrivateFunction: case skStaticFunction: case skSub:
+    case skPrivateSub: case skStaticSub: case skIf: case skSelectCase: case skDo:
+    case skWhile: case skFor: case skType:
+      p = Spaces(IndentLevel) + TrimLeft(p);
+      AdjustIndent(kind);
+      break;
+    case skNone:
+      p = Spaces(IndentLevel) + TrimLeft(p);
+      break;
+  }
+}
+
+void TVBSrcFormatter::AdjustIndent(TStatementKind kind) {
+  switch (kind) {
+    case skFunction: case skPrivateFunction: case skStaticFunction:
+    case skSub: case skPrivateSub: case skStaticSub:
+      IndentLevel = Number(Setting::DefaultLineIndent);
+      break;
+    case skEndFunction: case skEndSub: IndentLevel = 0; break;
+    case skIf: IndentLevel += Number(Setting::IfThenElseIndent); break;
+    case skEndIf: IndentLevel -= Number(Setting::IfThenElseIndent); break;
+    case skSelectCase: IndentLevel += Number(Setting::SelectCaseIndent) + Number(Setting::CaseCodeIndent); break;
+    case skEndSelect: IndentLevel -= Number(Setting::SelectCaseIndent) + Number(Setting::CaseCodeIndent); break;
+    case skDo: IndentLevel += Number(Setting::DoLoopIndent); break;
+    case skLoop: IndentLevel -= Number(Setting::DoLoopIndent); break;
+    case skWhile: IndentLevel += Number(Setting::WhileWendIndent); break;
+    case skWend: IndentLevel -= Number(Setting::WhileWendIndent); break;
+    case skFor: IndentLevel += Number(Setting::ForNextIndent); break;
+    case skNext: IndentLevel -= Number(Setting::ForNextIndent); break;
+    case skType: IndentLevel += Number(Setting::TypeEndIndent); break;
+    case skEndType: IndentLevel -= Number(Setting::TypeEndIndent); break;
+    case skElse: case skElseIf: case skCase: case skNone: break;
+  }
+}
+
+}  // namespace tidemark
