@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formatter/ColorObject.h"
@@ -24,6 +25,12 @@ class TVBSrcFormatter {
   // Appends the styled lines of one pass to OutputLines. Pass 0 reads the lines as read from
   // the module's file (their marks are ignored); passes 1 and 2 read the previous output.
   void FormatModule(const TLines& InputLines, int Pass);
+
+  // The passes of one module as the processing run makes them (PassSequence.cpp): pass 0 on
+  // the source lines, pass 1 on its output, pass 2 only when pass 1 rewrote something. Leaves
+  // the styled lines in OutputLines and returns the number of passes made; a cancelled run
+  // stops after the pass in which RunCancelled was seen.
+  int FormatPasses(const std::vector<std::string>& source, std::string_view fileName);
 
   TLines OutputLines;
   bool Rewritten = false;

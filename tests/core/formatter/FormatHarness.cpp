@@ -1,0 +1,22 @@
+#include "FormatHarness.h"
+
+#include "platform/TextLines.h"
+
+namespace tidemark::test {
+
+FormatOutcome FormatText(std::string_view source, const TSettingsStore& settings, const FormatOptions& options) {
+  QuietHost host;
+  TRunState run;
+  run.TabWidth = options.tabWidth;
+  TVBSrcFormatter formatter(settings, run, host);
+  formatter.ModuleKind = options.kind;
+  formatter.HeaderDate = options.date;
+
+  FormatOutcome outcome;
+  outcome.passes = formatter.FormatPasses(SplitLines(source), "TEST.BAS");
+  outcome.text = JoinLinesCRLF(formatter.OutputLines, [](const TLine& l) -> const std::string& { return l.Text; });
+  for (const auto& line : formatter.OutputLines) outcome.marks += line.Mark.BackColor == clYellow ? 'C' : 'U';
+  return outcome;
+}
+
+}  // namespace tidemark::test
