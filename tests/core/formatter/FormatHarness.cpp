@@ -1,11 +1,12 @@
 #include "FormatHarness.h"
 
+#include "platform/SilentHost.h"
 #include "platform/TextLines.h"
 
 namespace tidemark::test {
 
 FormatOutcome FormatText(std::string_view source, const TSettingsStore& settings, const FormatOptions& options) {
-  QuietHost host;
+  TSilentHost host;
   TRunState run;
   run.TabWidth = options.tabWidth;
   TVBSrcFormatter formatter(settings, run, host);

@@ -9,16 +9,6 @@
 
 namespace tidemark::test {
 
-// A host with nothing to show: no questions, no progress display.
-class QuietHost : public THost {
- public:
-  void ProcessMessages() override {}
-  void SetProgressRange(int, int) override {}
-  void SetProgress(int) override {}
-  void SetProgressLabel(std::string_view) override {}
-  TModalResult MessageDlg(std::string_view, TMsgDlgType, TMsgDlgButtons) override { return TModalResult::OK; }
-};
-
 struct FormatOptions {
   TModuleKind kind = VB_MODULE;
   int tabWidth = 4;

@@ -1,0 +1,36 @@
+#include "CliSettings.h"
+
+#include "CliError.h"
+#include "settings/INIControls.h"
+
+namespace tidemark::cli {
+
+void AddSettingsOptions(CLI::App& command, SettingsOptions& options) {
+  auto* file = command.add_option("--settings", options.settingsFile, "settings file to use instead of TIDEMARK.INI");
+  command.add_flag("--defaults", options.defaults, "use the default settings, ignore TIDEMARK.INI")->excludes(file);
+  command.add_option("--set", options.sets, "change one setting: INI key and value, e.g. IfThenSplit=1")
+      ->type_name("KEY=VALUE");
+  command.add_option("--tab-width", options.tabWidth, "blanks per tab (default: TabStops of VB.INI, else 4)")
+      ->check(CLI::Range(1, 80));
+  command.add_option("--date", options.date, "the date procedure headers show (default: today)");
+  command.add_flag("--quiet", options.quiet, "no progress display");
+}
+
+void LoadSettings(const SettingsOptions& options, TSettingsStore& store, THost& /*host*/) {
+  if (!options.defaults) ReadINIControls(store, options.settingsFile.empty() ? "TIDEMARK.INI" : options.settingsFile);
+  for (const auto& assignment : options.sets) {
+    const auto eq = assignment.find('=');
+    if (eq == std::string::npos) throw ECliError("--set needs KEY=VALUE, not \"" + assignment + "\"");
+    try {
+      ApplySettingText(store, assignment.substr(0, eq), assignment.substr(eq + 1));
+    } catch (const std::exception& e) {
+      throw ECliError(e.what());
+    }
+  }
+}
+
+int TabWidthFor(const SettingsOptions& options) {
+  return options.tabWidth.value_or(4);
+}
+
+}  // namespace tidemark::cli

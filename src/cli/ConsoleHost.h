@@ -1,0 +1,42 @@
+// The command line's side of the core's host interface: every message of the program is
+// printed with its exact text, questions get fixed answers, and progress shows on a terminal.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "platform/Host.h"
+
+namespace tidemark::cli {
+
+class TConsoleHost : public THost {
+ public:
+  // Progress is drawn on err only when it is a terminal and quiet is off.
+  TConsoleHost(std::FILE* err, bool quiet);
+  ~TConsoleHost() override;
+
+  void ProcessMessages() override {}
+  void SetProgressRange(int MinValue, int MaxValue) override;
+  void SetProgress(int Progress) override;
+  void SetProgressLabel(std::string_view text) override;
+  // Prints the text; a question is answered with its safe choice (No, Cancel), since nobody
+  // is there to answer it.
+  TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+
+  // Ends the progress line so that ordinary output starts on a line of its own.
+  void ClearProgress();
+
+ private:
+  void Draw();
+
+  std::FILE* err_;
+  bool live_;
+  std::string label_;
+  int min_ = 0;
+  int max_ = 0;
+  int progress_ = 0;
+  int drawnPercent_ = -1;
+  bool drawn_ = false;
+};
+
+}  // namespace tidemark::cli
