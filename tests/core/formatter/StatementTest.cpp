@@ -1,0 +1,224 @@
+#include "formatter/Statement.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace tidemark {
+namespace {
+
+TEST(StatementTest, ClassifyStatementByKeywordPrefix) {
+  struct Row {
+    std::string_view line;
+    TStatementKind kind;
+  };
+  const Row rows[] = {
+      {"Function F () As Integer", skFunction},
+      {"Private Function F ()", skPrivateFunction},
+      {"Static Function F ()", skStaticFunction},
+      {"End Function", skEndFunction},
+      {"Sub S ()", skSub},
+      {"Private Sub Form_Load ()", skPrivateSub},
+      {"Static Sub S ()", skStaticSub},
+      {"End Sub", skEndSub},
+      {"End Sub  ", skEndSub},
+      {"Type TPoint", skType},
+      {"End Type", skEndType},
+      {"If x Then", skIf},
+      {"If x Then y = 1", skIf},
+      {"ElseIf a Then", skElseIf},
+      {"    End If", skEndIf},
+      {"End If 'done", skEndIf},
+      {"Else", skElse},
+      {"Else 'x", skElse},
+      {"Else: x = 1", skNone},
+      {"Select Case x", skSelectCase},
+      {"Case 1, 2", skCase},
+      {"Case Else", skCase},
+      {"End Select", skEndSelect},
+      {"Do", skDo},
+      {"Do While x", skDo},
+      {"Do Until x", skDo},
+      {"DoEvents", skNone},
+      {"Loop", skLoop},
+      {"Loop Until x", skLoop},
+      {"While x < 1", skWhile},
+      {"Wend", skWend},
+      {"For i = 1 To 10", skFor},
+      {"Next", skNext},
+      {"Next i", skNext},
+      {"end if", skNone},
+      {"EndIf", skNone},
+      {"End Ifx", skNone},
+      {"Declare Function F Lib \"K\" () As Integer", skNone},
+      {"Exit Sub", skNone},
+      {"Function", skNone},  // a procedure keyword alone is no procedure
+      {"Type", skNone},
+      {"Static x As Integer", skNone},
+      {"\tIf x Then", skNone},  // a tab is no blank
+      {"", skNone},
+      {"   ", skNone},
+  };
+  for (const Row& row : rows) EXPECT_EQ(ClassifyStatement(row.line), row.kind) << '[' << row.line << ']';
+}
+
+TEST(StatementTest, KindGroups) {
+  struct Row {
+    TStatementKind kind;
+    bool start;
+    bool end;
+    bool flow;
+  };
+  const Row rows[] = {
+      {skFunction, true, false, false},     {skEndFunction, false, true, false}, {skPrivateFunction, true, false, false},
+      {skSub, true, false, false},          {skPrivateSub, true, false, false},  {skEndSub, false, true, false},
+      {skStaticFunction, true, false, false}, {skStaticSub, true, false, false}, {skIf, false, false, true},
+      {skElse, false, false, true},         {skElseIf, false, false, true},      {skEndIf, false, false, true},
+      {skSelectCase, false, false, true},   {skCase, false, false, true},        {skEndSelect, false, false, true},
+      {skDo, false, false, true},           {skLoop, false, false, true},        {skWhile, false, false, true},
+      {skWend, false, false, true},         {skFor, false, false, true},         {skNext, false, false, true},
+      {skType, false, false, false},        {skEndType, false, false, false},    {skNone, false, false, false},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(IsProcedureStart(row.kind), row.start) << row.kind;
+    EXPECT_EQ(IsProcedureEnd(row.kind), row.end) << row.kind;
+    EXPECT_EQ(IsControlFlow(row.kind), row.flow) << row.kind;
+  }
+}
+
+TEST(StatementTest, NormalizeLineExpandsTabsOutsideLiterals) {
+  struct Row {
+    std::string_view line;
+    int width;
+    std::string_view normalized;
+  };
+  const Row rows[] = {
+      {"\tx = 1", 4, "    x = 1"},
+      {"a\t\tb", 4, "a        b"},
+      {"\t\t", 4, "        "},
+      {"\tx", 2, "  x"},
+      {"no tab", 4, "no tab"},
+      {"s = \"a\tb\"\t'c\td", 4, "s = \"a\tb\"    'c    d"},  // printed text keeps its tab
+      {"x = 1 ' it\"s\there", 1, "x = 1 ' it\"s here"},       // quotes in a comment open nothing
+      {"x\ty", 0, "x y"},                                     // words stay apart
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(NormalizeLine(row.line, row.width), row.normalized) << row.line << " / " << row.width;
+  }
+}
+
+TEST(StatementTest, IsCommentLine) {
+  struct Row {
+    std::string_view line;
+    bool comment;
+  };
+  const Row rows[] = {{"", true},          {"   ", true},       {"  ' note", true},
+                      {"'note", true},     {"x = 1 'c", false}, {"Rem note", false}};
+  for (const Row& row : rows) EXPECT_EQ(IsCommentLine(row.line), row.comment) << '[' << row.line << ']';
+}
+
+TEST(StatementTest, IsMultiStatement) {
+  struct Row {
+    std::string_view line;
+    bool multi;
+  };
+  const Row rows[] = {
+      {"ErrHandler:", false},         {"x = 1: y = 2", true},        {"  x = 1: y = 2  ", true},
+      {R"(s = "a:b")", false},        {"x = 1 ' a: b", false},       {"Retry: 'again", false},
+      {"a: b:", false},               {R"(x = 1: s = "abc:")", true}, {"x = 1", false},
+      {"", false},
+  };
+  for (const Row& row : rows) EXPECT_EQ(IsMultiStatement(row.line), row.multi) << '[' << row.line << ']';
+}
+
+TEST(StatementTest, IsSingleLineIf) {
+  struct Row {
+    std::string_view line;
+    bool single;
+  };
+  const Row rows[] = {
+      {"If x Then", false},       {"If x Then y = 1", true}, {"If x Then 'note", false},
+      {"if x then y = 1", true},  {"If x Then y", true},     {"If x ThenY", false},
+      {"If x Then   ", false},    {"  If a Then b", true},   {"x = 1", false},
+      {"If", false},
+  };
+  for (const Row& row : rows) EXPECT_EQ(IsSingleLineIf(row.line), row.single) << '[' << row.line << ']';
+}
+
+TEST(StatementTest, MultipleDeclarationsAndConstants) {
+  struct Row {
+    std::string_view line;
+    bool var;
+    bool constant;
+  };
+  const Row rows[] = {
+      {"Dim a As Integer, b As Long", true, false},
+      {"Dim a As Integer 'x, y", true, false},  // the comma stands in the comment
+      {"dim a, b", true, false},
+      {"  ReDim a(1), b(2)", true, false},
+      {"Global a, b", true, false},
+      {"Static a, b", true, false},
+      {"Dim a As Integer", false, false},
+      {"Dim 'x, y", false, false},  // without its comment the line is no declaration
+      {"Global Const A = 1, B = 2", false, true},
+      {"Const A = 1, B = 2", false, true},
+      {"Const A = 1 'B, C", false, true},
+      {"Const A = 1", false, false},
+      {"Static Sub S (a, b)", false, false},
+      {"Static Function F (a, b)", false, false},
+      {"Private a, b", false, false},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(IsMultiVar(row.line), row.var) << row.line;
+    EXPECT_EQ(IsMultiConst(row.line), row.constant) << row.line;
+  }
+}
+
+TEST(StatementTest, ForAndNextStatements) {
+  struct Row {
+    std::string_view line;
+    bool isFor;
+    bool isNext;
+  };
+  const Row rows[] = {
+      {"For i = 1 To 2", true, false}, {"  for i = 1 To 2", true, false}, {"Format x", false, false},
+      {"For", false, false},           {"Next", false, true},             {"next", false, true},
+      {"Next i", false, true},         {"  Next  ", false, true},         {"NextItem = 1", false, false},
+      {"Nex", false, false},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(IsForStatement(row.line), row.isFor) << row.line;
+    EXPECT_EQ(IsNextStatement(row.line), row.isNext) << row.line;
+  }
+}
+
+TEST(StatementTest, ForVariableNeedsOneBlankBeforeTheEqualsSign) {
+  struct Row {
+    std::string_view line;
+    std::string_view variable;
+  };
+  const Row rows[] = {
+      {"For i = 1 To 10", "i"},  {"For i=1 To 10", ""},        {"For i= 1 To 10", ""},
+      {"For index = 1 To 2", "index"}, {"  For j = 0 To 1  ", "j"}, {"For x", ""},
+      {"For", ""},               {"", ""},
+  };
+  for (const Row& row : rows) EXPECT_EQ(ForVariable(row.line), row.variable) << row.line;
+}
+
+TEST(StatementTest, DeclarationAsColumn) {
+  struct Row {
+    std::string_view line;
+    int column;
+  };
+  const Row rows[] = {
+      {"Dim Count As Integer", 11},     {"   Dim Count As Integer", 11}, {"dim count as integer", 11},
+      {"Dim x", 1},                     {"Dim x 'As text", 1},           {"x = 1", 0},
+      {"ReDim a(5) As Long", 12},       {"Global g As Integer", 10},     {"Static x As Integer", 10},
+      {"Global Const A = 1", 0},        {"Static Sub S (a As Integer)", 0},
+      {"Static Function F (a As Integer) As Long", 0},
+  };
+  for (const Row& row : rows) EXPECT_EQ(DeclarationAsColumn(row.line), row.column) << row.line;
+}
+
+}  // namespace
+}  // namespace tidemark
