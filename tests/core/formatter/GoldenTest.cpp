@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 struct GoldenCase {
   std::string name;       // NAME
   std::string extension;  // ".bas" or ".frm"
+
+  friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name << c.extension; }
 };
 
 std::vector<GoldenCase> FindCases() {
@@ -72,11 +74,13 @@ TEST_P(Golden, MatchesExpectedOutput) {
     fs::remove(actualFile);
   }
   EXPECT_EQ(out.text, expected) << "output left in " << actualFile;
-  if (fs::exists(marksFile)) EXPECT_EQ(marks, ReadFileBytes(marksFile));
+  if (fs::exists(marksFile)) {
+    EXPECT_EQ(marks, ReadFileBytes(marksFile));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, Golden, ::testing::ValuesIn(FindCases()), [](const auto& info) {
-  std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Fixtures, Golden, ::testing::ValuesIn(FindCases()), [](const auto& param) {
+  std::string n = param.param.name;
   std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
   return n;
 });
