@@ -25,6 +25,36 @@ class THost {
 
   // A message box with the program's own text; returns the button pressed.
   virtual TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
+
+  // The plain message box with a caption of its own (the few captioned "Tidemark/VB").
+  virtual TModalResult MessageBox(std::string_view text, std::string_view caption, TMsgDlgType type,
+                                  TMsgDlgButtons buttons) {
+    (void)caption;
+    return MessageDlg(text, type, buttons);
+  }
+
+  // The hourglass cursor; returns whether it was showing, so that a guard can put it back.
+  virtual bool SetBusyCursor(bool busy) {
+    (void)busy;
+    return false;
+  }
+
+  // A progress dialog with its caption, shown around a long loop that drives the gauge above.
+  virtual void ShowProgress(std::string_view caption) { (void)caption; }
+  virtual void HideProgress() {}
+};
+
+// Shows the hourglass for its lifetime and then puts back whatever cursor was showing before.
+class TBusyCursor {
+ public:
+  explicit TBusyCursor(THost& host) : host_(host), previous_(host.SetBusyCursor(true)) {}
+  ~TBusyCursor() { host_.SetBusyCursor(previous_); }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+
+ private:
+  THost& host_;
+  bool previous_;
 };
 
 }  // namespace tidemark
