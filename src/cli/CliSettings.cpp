@@ -1,6 +1,7 @@
 #include "CliSettings.h"
 
 #include "CliError.h"
+#include "settings/CommentHeaders.h"
 #include "settings/INIControls.h"
 
 namespace tidemark::cli {
@@ -16,7 +17,7 @@ void AddSettingsOptions(CLI::App& command, SettingsOptions& options) {
   command.add_flag("--quiet", options.quiet, "no progress display");
 }
 
-void LoadSettings(const SettingsOptions& options, TSettingsStore& store, THost& /*host*/) {
+void LoadSettings(const SettingsOptions& options, TSettingsStore& store, THost& host) {
   if (!options.defaults) ReadINIControls(store, options.settingsFile.empty() ? "TIDEMARK.INI" : options.settingsFile);
   for (const auto& assignment : options.sets) {
     const auto eq = assignment.find('=');
@@ -27,6 +28,7 @@ void LoadSettings(const SettingsOptions& options, TSettingsStore& store, THost& 
       throw ECliError(e.what());
     }
   }
+  LoadCommentHeaders(store, host);
 }
 
 int TabWidthFor(const SettingsOptions& options) {

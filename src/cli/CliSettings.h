@@ -24,8 +24,8 @@ struct SettingsOptions {
 void AddSettingsOptions(CLI::App& command, SettingsOptions& options);
 
 // The store as the desktop program would hold it after opening a project: TIDEMARK.INI of the
-// settings directory (or --settings, or nothing with --defaults), the header templates, then
-// every --set. Raises ECliError for a malformed --set.
+// settings directory (or --settings, or nothing with --defaults), every --set, then the header
+// templates of the files the settings name. Raises ECliError for a malformed --set.
 void LoadSettings(const SettingsOptions& options, TSettingsStore& store, THost& host);
 
 // --tab-width, else TabStops of VB.INI in the settings directory.
