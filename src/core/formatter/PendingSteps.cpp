@@ -15,10 +15,6 @@ std::string TVBSrcFormatter::TopForVariable() const { return {}; }
 void TVBSrcFormatter::PopForVariable() {}
 void TVBSrcFormatter::RewriteNext(std::string&) {}
 
-void TVBSrcFormatter::PlaceCommentLine(std::string&) {}
-void TVBSrcFormatter::PlaceInLineComment(std::string&) {}
-void TVBSrcFormatter::FrameCommentRun() {}
-
 void TVBSrcFormatter::InsertSubHeader(const std::string&, THeaderPosition) {}
 void TVBSrcFormatter::InsertFunctionHeader(const std::string&, THeaderPosition) {}
 
