@@ -1,0 +1,65 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace tidemark {
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::error_code WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return LastError();
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return {};
+}
+
+// Opens a new file with a name no other file has; O_EXCL keeps it from landing on a link.
+int CreateTemporary(const std::filesystem::path& destination, std::filesystem::path& tmp) {
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  const std::filesystem::path dir = destination.parent_path();
+  const std::string stem = "." + destination.filename().string() + ".tmp-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tmp = dir / (stem + std::to_string(random()));
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+}  // namespace
+
+std::error_code WriteFileAtomically(const std::filesystem::path& destination,
+                                    std::string_view bytes) {
+  std::optional<mode_t> keptMode;
+  struct stat st {};
+  if (::lstat(destination.c_str(), &st) == 0 && S_ISREG(st.st_mode)) keptMode = st.st_mode & 07777;
+
+  std::filesystem::path tmp;
+  const int fd = CreateTemporary(destination, tmp);
+  if (fd < 0) return LastError();
+
+  std::error_code ec = WriteAll(fd, bytes);
+  if (!ec && keptMode && ::fchmod(fd, *keptMode) != 0) ec = LastError();
+  // Without the flush a crash soon after the rename can leave an empty file in place.
+  if (!ec && ::fsync(fd) != 0) ec = LastError();
+  if (::close(fd) != 0 && !ec) ec = LastError();
+  if (!ec && ::rename(tmp.c_str(), destination.c_str()) != 0) ec = LastError();
+  if (ec) ::unlink(tmp.c_str());
+  return ec;
+}
+
+}  // namespace tidemark
