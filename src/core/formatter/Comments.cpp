@@ -66,7 +66,6 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p) {
       break;
     case kUnavailNextLine:
       Rewritten = true;
-      MovedCodeLine = OutputLines.size();
       Append(std::move(code), NewChangedMark());
       p = Comment(PrevIndent, text);
       break;
@@ -79,7 +78,6 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p) {
 }
 
 void TVBSrcFormatter::FrameCommentRun() {
-  const std::size_t movedCode = std::exchange(MovedCodeLine, kNoLine);
   if (!Checked(Setting::SingleLineCommentBlocks) || CommentRun < Number(Setting::SingleLineCommentGroupQty)) return;
 
   std::string block = Comment(PrevIndent, RepeatText(Settings.Text(Setting::SingleLineCommentBlockCharacters),
@@ -89,11 +87,8 @@ void TVBSrcFormatter::FrameCommentRun() {
   if (Trim(block) == Trim(PrevLine)) return;
   PlaceCommentLine(block);
 
-  // The closing line goes before a code line that "Place on next line" moved out of the line
-  // ending the run: a frame around that code would not be recognised on the next run, which
-  // would frame the comments again every time.
-  const std::size_t closeAt = movedCode != kNoLine ? movedCode : OutputLines.size();
-  OutputLines.insert(OutputLines.begin() + static_cast<std::ptrdiff_t>(closeAt), TLine{block, NewChangedMark()});
+  // The closing line follows whatever was already appended for the line that ends the run.
+  Append(block, NewChangedMark());
   OutputLines.insert(OutputLines.begin() + static_cast<std::ptrdiff_t>(CommentRunStart),
                      TLine{std::move(block), NewChangedMark()});
 }

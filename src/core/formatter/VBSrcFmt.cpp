@@ -49,7 +49,6 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
   PrevIndent = 0;
   CommentRun = 0;
   CommentRunStart = 0;
-  MovedCodeLine = kNoLine;
   IndentLevel = 0;
   bool OptionExplicitFound = false;
   int FormStart = 0;

@@ -76,10 +76,6 @@ class TVBSrcFormatter {
   void PlaceCommentLine(std::string& p);
   void PlaceInLineComment(std::string& p);
   void FrameCommentRun();
-  // Where "Place on next line" put the code part of the current line, so that the frame of
-  // the run this line ends closes before it; kNoLine when it did not.
-  static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
-  std::size_t MovedCodeLine = kNoLine;
 
   // Procedure comment headers (Headers.cpp).
   void InsertSubHeader(const std::string& p, THeaderPosition position);
