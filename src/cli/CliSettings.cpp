@@ -1,5 +1,7 @@
 #include "CliSettings.h"
 
+#include <filesystem>
+
 #include "CliError.h"
 #include "settings/CommentHeaders.h"
 #include "settings/INIControls.h"
@@ -18,7 +20,15 @@ void AddSettingsOptions(CLI::App& command, SettingsOptions& options) {
 }
 
 void LoadSettings(const SettingsOptions& options, TSettingsStore& store, THost& host) {
-  if (!options.defaults) ReadINIControls(store, options.settingsFile.empty() ? "TIDEMARK.INI" : options.settingsFile);
+  // A --settings name is a path as the shell gives it, not a name in the settings directory.
+  if (!options.settingsFile.empty()) {
+    if (!std::filesystem::is_regular_file(options.settingsFile)) {
+      throw ECliError("Unable to read the settings file " + options.settingsFile);
+    }
+    ReadINIControls(store, std::filesystem::absolute(options.settingsFile).string());
+  } else if (!options.defaults) {
+    ReadINIControls(store, "TIDEMARK.INI");
+  }
   for (const auto& assignment : options.sets) {
     const auto eq = assignment.find('=');
     if (eq == std::string::npos) throw ECliError("--set needs KEY=VALUE, not \"" + assignment + "\"");

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -33,6 +34,8 @@ std::string ReadInput(const std::string& file) {
     bytes << std::cin.rdbuf();
     return bytes.str();
   }
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw ECliError("Unable to read " + file + ": it is a directory");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ECliError("Unable to read " + file + ": " + std::strerror(errno));
   bytes << in.rdbuf();

@@ -1,0 +1,100 @@
+// tidemark-vb format-file end to end: settings sources, marks, line ends and bad usage.
+#include <gtest/gtest.h>
+
+#include "CliRunner.h"
+#include "TestSupport.h"
+
+namespace tidemark::test {
+namespace {
+
+constexpr const char* kModule = "Sub Main ()\nIf x Then\ny = 1\nEnd If\nEnd Sub\n";
+// The inserted statement as pass 1 leaves it: its comment moved to the default column 40.
+const std::string kOptionExplicit =
+    "Option Explicit" + std::string(25, ' ') + "'Force all variables to be declared before their use\r\n\r\n";
+
+class FormatFile : public ::testing::Test {
+ protected:
+  TempDir home;
+  TempDir work;
+};
+
+TEST_F(FormatFile, StylesStandardInputWithCrLfLineEnds) {
+  const CliResult r = RunCli({"format-file", "--defaults"}, home.path(), kModule);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, kOptionExplicit +
+            "Sub Main ()\r\n    If x Then\r\n        y = 1\r\n    End If\r\nEnd Sub\r\n");
+}
+
+TEST_F(FormatFile, MarksShowWhatChanged) {
+  const CliResult r = RunCli({"format-file", "--defaults", "--marks", "--set", "OptionExplicitInsert=0"},
+                             home.path(), "Sub Main ()\n    x = 1\ny = 2\nEnd Sub");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "U Sub Main ()\r\nU     x = 1\r\nC     y = 2\r\nU End Sub\r\n");
+}
+
+TEST_F(FormatFile, ReadsTidemarkIniUnlessTold) {
+  WriteFileBytes(home / "TIDEMARK.INI", "[Indents]\r\nIfThenElseIndent=2\r\n[General]\r\nOptionExplicitInsert=0\r\n");
+  WriteFileBytes(work / "OTHER.INI", "[General]\nOptionExplicitInsert=0\n[Indents]\nDefaultLineIndent=1\n");
+  WriteFileBytes(work / "A.BAS", kModule);
+
+  const CliResult fromHome = RunCli({"format-file", (work / "A.BAS").string()}, home.path());
+  ASSERT_EQ(fromHome.exitCode, 0) << fromHome.err;
+  EXPECT_EQ(fromHome.out, "Sub Main ()\r\n    If x Then\r\n      y = 1\r\n    End If\r\nEnd Sub\r\n");
+
+  const CliResult fromFile = RunCli({"format-file", "A.BAS", "--settings", "OTHER.INI"}, home.path(), {}, work.path());
+  ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
+  EXPECT_EQ(fromFile.out, "Sub Main ()\r\n If x Then\r\n     y = 1\r\n End If\r\nEnd Sub\r\n");
+
+  const CliResult defaults = RunCli({"format-file", "--defaults", "--set", "OptionExplicitInsert=0"}, home.path(), kModule);
+  ASSERT_EQ(defaults.exitCode, 0) << defaults.err;
+  EXPECT_EQ(defaults.out, "Sub Main ()\r\n    If x Then\r\n        y = 1\r\n    End If\r\nEnd Sub\r\n");
+}
+
+TEST_F(FormatFile, TabWidthAndKindOptions) {
+  WriteFileBytes(work / "f.frm", "VERSION 2.00\nBegin Form F\n\tCaption = \"x\"\nEnd\nSub S ()\nx = 1\nEnd Sub\n");
+  const CliResult form = RunCli({"format-file", "--defaults", "--tab-width", "2", (work / "f.frm").string()}, home.path());
+  ASSERT_EQ(form.exitCode, 0) << form.err;
+  // A form's description is only normalised: the tab becomes two blanks, nothing is indented.
+  EXPECT_EQ(form.out.rfind("VERSION 2.00\r\nBegin Form F\r\n  Caption = \"x\"\r\nEnd\r\n", 0), 0u) << form.out;
+
+  // Sub headers for forms only: --kind decides over the extension.
+  WriteFileBytes(work / "m.bas", "Sub S ()\nEnd Sub\n");
+  const std::vector<std::string> formsOnly = {"--defaults", "--set", "SubLevelCommentsPerform=1", "--set",
+                                              "GrpSubLevelComments=0", "--date", "1/2/94", (work / "m.bas").string()};
+  std::vector<std::string> args = {"format-file"};
+  args.insert(args.end(), formsOnly.begin(), formsOnly.end());
+  const CliResult asModule = RunCli(args, home.path());
+  args.insert(args.begin() + 1, {"--kind", "form"});
+  const CliResult asForm = RunCli(args, home.path());
+  ASSERT_EQ(asModule.exitCode, 0) << asModule.err;
+  ASSERT_EQ(asForm.exitCode, 0) << asForm.err;
+  EXPECT_EQ(asModule.out.find("%n"), std::string::npos);
+  EXPECT_EQ(asModule.out.find("Name   :  S"), std::string::npos) << asModule.out;
+  EXPECT_NE(asForm.out.find("Name   :  S"), std::string::npos) << asForm.out;
+  EXPECT_NE(asForm.out.find("Date   :  1/2/94"), std::string::npos) << asForm.out;
+}
+
+TEST_F(FormatFile, BadUsageAndUnreadableInputExitWithTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"format-file", (work / "MISSING.BAS").string()}, "Unable to read"},
+      {{"format-file", work.path().string()}, "Unable to read"},
+      {{"format-file", "--set", "NoSuchKey=1"}, "NoSuchKey"},
+      {{"format-file", "--set", "IfThenSplit"}, "KEY=VALUE"},
+      {{"format-file", "--kind", "class"}, "kind"},
+      {{"format-file", "--defaults", "--settings", "X.INI"}, "excludes"},
+      {{"format-file", "--settings", (work / "NONE.INI").string()}, "NONE.INI"},
+      {{"no-such-command"}, "subcommand"},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = RunCli(c.args, home.path());
+    EXPECT_EQ(r.exitCode, 2) << c.args.back();
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
+}  // namespace
+}  // namespace tidemark::test
