@@ -57,8 +57,9 @@ struct SettingDef {
   ControlKind kind;
   int defaultNumber;             // check box / radio button 0 or 1, spin edit value, item index
   std::string_view defaultText;  // edits only
-  int minValue;                  // spin edits: bounds; radio groups: -1 .. item count - 1
-  int maxValue;
+  int minValue;                  // spin edits: bounds; radio groups: -1 .. item count - 1;
+  int maxValue;                  // check boxes, radio buttons: 0 .. 1; edits: 0 .. the most
+                                 // characters the user can type, 0 for no limit
   std::span<const std::string_view> items;  // radio groups: item texts
   std::string_view caption;      // the control's caption or the radio group's title
   std::string_view group;        // radio buttons: the group box they share; empty otherwise
