@@ -15,14 +15,6 @@ std::string TVBSrcFormatter::TopForVariable() const { return {}; }
 void TVBSrcFormatter::PopForVariable() {}
 void TVBSrcFormatter::RewriteNext(std::string&) {}
 
-void TVBSrcFormatter::InsertSubHeader(const std::string&, THeaderPosition) {}
-void TVBSrcFormatter::InsertFunctionHeader(const std::string&, THeaderPosition) {}
-
-bool TVBSrcFormatter::BlankLineFilter(const std::string&) const { return true; }
-void TVBSrcFormatter::AppendBlankLines(int) {}
-void TVBSrcFormatter::AppendBlankLinesBefore(TStatementKind) {}
-void TVBSrcFormatter::AppendBlankLinesAfter(TStatementKind) {}
-
 void TVBSrcFormatter::SpellCheckLine(std::string&) {}
 
 }  // namespace tidemark

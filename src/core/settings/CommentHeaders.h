@@ -1,0 +1,25 @@
+// Loading the procedure-header templates from the files named by SubLevelCommentsFile and
+// FunctionLevelCommentsFile, each time the settings are read.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Host.h"
+#include "settings/SettingsStore.h"
+
+namespace tidemark {
+
+// The lines of a template file, or none when it is not a readable text file: missing, not a
+// regular file, unreadable, or holding a NUL byte. A name without a directory lies in the
+// settings directory, as for profile files.
+std::optional<std::vector<std::string>> ReadTemplateFile(std::string_view name);
+
+// Reloads each template whose file name is not empty. A file that cannot be read leaves its
+// template as it was and is reported through host with a warning.
+void LoadCommentHeaders(TSettingsStore& store, THost& host);
+
+}  // namespace tidemark

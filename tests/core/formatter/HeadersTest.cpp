@@ -1,0 +1,294 @@
+// Procedure comment headers: the fields of a procedure line, the expansion of template lines,
+// and where the pass puts a header and when it leaves one out.
+#include "formatter/Headers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "FormatHarness.h"
+#include "platform/DateText.h"
+#include "platform/TextLines.h"
+
+namespace tidemark {
+namespace {
+
+using test::FormatOptions;
+using test::FormatText;
+
+TEST(ExpandHeaderLineTest, ReplacesFieldsAndKeepsEveryOtherPercentSign) {
+  struct Row {
+    std::string_view name;
+    std::string_view line;
+    std::string_view expanded;
+  };
+  const Row rows[] = {
+      {"each field, lower case", "%n|%a|%d|%p|%r", "Calc|Ann|1/2/1994|x As Integer|As Long"},
+      {"each field, upper case", "%N|%A|%D|%P|%R", "Calc|Ann|1/2/1994|x As Integer|As Long"},
+      {"a field twice", "'%n%n", "'CalcCalc"},
+      {"double percent before a field", "'  %%n", "'  %Calc"},
+      {"percent before another letter", "' 50%x off", "' 50%x off"},
+      {"percent at the end", "' 100%", "' 100%"},
+      {"a lone percent", "%", "%"},
+      {"two percents", "%%", "%%"},
+      {"percent before a blank", "' % n", "' % n"},
+      {"no field", "' -----", "' -----"},
+      {"empty line", "", ""},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(ExpandHeaderLine(row.line, "Calc", "Ann", "1/2/1994", "x As Integer", "As Long"), row.expanded)
+        << row.name;
+  }
+}
+
+TEST(ExpandHeaderLineTest, KeepsLongLinesWhole) {
+  const std::string line = "' " + std::string(300, '=') + " %n " + std::string(300, '-');
+  const std::string name(200, 'N');
+  EXPECT_EQ(ExpandHeaderLine(line, name, "", "", "", ""),
+            "' " + std::string(300, '=') + " " + name + " " + std::string(300, '-'));
+}
+
+TEST(HeaderFieldsTest, SubNameAndParameters) {
+  struct Row {
+    std::string_view line;
+    std::string_view name;
+    std::string_view params;
+  };
+  const Row rows[] = {
+      {"Sub Main ()", "Main", ""},
+      {"Private Sub cmdOK_Click (Index As Integer)", "cmdOK_Click", "Index As Integer"},
+      {"PRIVATE SUB Upper ()", "Upper", ""},
+      {"   Sub Form_Load ()   ' starts here", "Form_Load", ""},
+      {"Sub Move (x As Single, y As Single)", "Move", "x As Single, y As Single"},
+      {"Sub NoParens", "NoParens", ""},
+      {"Sub Later 'then (x)", "Later", ""},
+      {"Static Sub Tick ()", "Unknown", ""},
+      {"Sub Cut (a As Integer, b As Long", "Cut", "a As Integer, b As Long"},
+      {"Sub Quote (Optional s = \"it's\") ' (c)", "Quote", "Optional s = \"it's\""},
+      {"Sub Grid (cells() As Integer)", "Grid", "cells() As Integer"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(SubName(row.line), row.name) << row.line;
+    EXPECT_EQ(SubParameters(row.line), row.params) << row.line;
+  }
+}
+
+TEST(HeaderFieldsTest, FunctionNameParametersAndReturnClause) {
+  struct Row {
+    std::string_view line;
+    std::string_view name;
+    std::string_view params;
+    std::string_view returns;
+  };
+  const Row rows[] = {
+      {"Function Area (w As Single, h As Single) As Single", "Area", "w As Single, h As Single", "As Single"},
+      {"Private Function Sum (a() As Integer, b(1 To 2) As Long) As Long", "Sum",
+       "a() As Integer, b(1 To 2) As Long", "As Long"},
+      {"Function Ready () As Integer  ' (true or false)", "Ready", "", "As Integer"},
+      {"Function Name$ (ByVal id As Long)", "Name$", "ByVal id As Long", ""},
+      {"Static Function Count () As Integer", "Unknown", "", "As Integer"},
+      {"Function NoParens As Integer", "NoParens As Integer", "", ""},
+      {"Function Cut (a As Integer, b(3) As Long", "Cut", "a As Integer, b(3) As Long", "As Long"},
+      {"Function Stray ) (x As Integer) As Long", "Stray )", "x As Integer", "As Long"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(FunctionName(row.line), row.name) << row.line;
+    EXPECT_EQ(FunctionParameters(row.line), row.params) << row.line;
+    EXPECT_EQ(FunctionReturnClause(row.line), row.returns) << row.line;
+  }
+}
+
+// The styled lines of a module, one "\n"-ended line each.
+std::string Styled(std::string_view source, const TSettingsStore& settings, TModuleKind kind = VB_MODULE,
+                   std::string date = "3/4/1995") {
+  FormatOptions options;
+  options.kind = kind;
+  options.date = std::move(date);
+  std::string text;
+  for (const std::string& line : SplitLines(FormatText(source, settings, options).text)) (text += line) += '\n';
+  return text;
+}
+
+// Headers with short templates, so that each case shows where the lines go; no other step
+// changes the lines of the cases.
+class HeaderInsertionTest : public ::testing::Test {
+ protected:
+  HeaderInsertionTest() {
+    settings.SetChecked(Setting::OptionExplicitInsert, false);
+    settings.SetChecked(Setting::CodeIndentPerform, false);
+    settings.SetChecked(Setting::SubLevelCommentsPerform, true);
+    settings.SetChecked(Setting::FunctionLevelCommentsPerform, true);
+    settings.SubLevelComments = {"'{ %n", "'  %p", "'}"};
+    settings.FunctionLevelComments = {"'[ %n", "'  %p", "'  %r", "']"};
+  }
+  TSettingsStore settings;
+};
+
+constexpr std::string_view kSubAndFunction = R"(Sub Show (n As Integer)
+End Sub
+Function Twice (a(1 To 2) As Long, b As Long) As Long
+End Function
+)";
+
+TEST_F(HeaderInsertionTest, AfterTheProcedureLineByDefault) {
+  EXPECT_EQ(Styled(kSubAndFunction, settings), R"(Sub Show (n As Integer)
+'{ Show
+'  n As Integer
+'}
+End Sub
+Function Twice (a(1 To 2) As Long, b As Long) As Long
+'[ Twice
+'  a(1 To 2) As Long, b As Long
+'  As Long
+']
+End Function
+)");
+}
+
+TEST_F(HeaderInsertionTest, BeforeTheProcedureLine) {
+  settings.SetChecked(Setting::SubLevelCommentsBeforeProcedure, true);
+  settings.SetChecked(Setting::FunctionLevelCommentsBeforeProcedure, true);
+  EXPECT_EQ(Styled(kSubAndFunction, settings), R"('{ Show
+'  n As Integer
+'}
+Sub Show (n As Integer)
+End Sub
+'[ Twice
+'  a(1 To 2) As Long, b As Long
+'  As Long
+']
+Function Twice (a(1 To 2) As Long, b As Long) As Long
+End Function
+)");
+}
+
+TEST_F(HeaderInsertionTest, EveryProcedureKindGetsItsOwnTemplate) {
+  const std::string out = Styled(R"(Private Sub A ()
+End Sub
+Static Sub B ()
+End Sub
+Private Function C () As Integer
+End Function
+Static Function D () As Integer
+End Function
+)",
+                                 settings);
+  EXPECT_EQ(out, R"(Private Sub A ()
+'{ A
+'  
+'}
+End Sub
+Static Sub B ()
+'{ Unknown
+'  
+'}
+End Sub
+Private Function C () As Integer
+'[ C
+'  
+'  As Integer
+']
+End Function
+Static Function D () As Integer
+'[ Unknown
+'  
+'  As Integer
+']
+End Function
+)");
+}
+
+TEST_F(HeaderInsertionTest, ModuleFilterChoosesTheModuleKinds) {
+  struct Row {
+    int filter;
+    TModuleKind kind;
+    bool inserted;
+  };
+  const Row rows[] = {
+      {0, VB_FORM, true},  {0, VB_MODULE, false}, {1, VB_FORM, false}, {1, VB_MODULE, true},
+      {2, VB_FORM, true},  {2, VB_MODULE, true},  {-1, VB_FORM, false}, {-1, VB_MODULE, false},
+  };
+  for (const Row& row : rows) {
+    settings.SetNumber(Setting::GrpSubLevelComments, row.filter);
+    settings.SetNumber(Setting::GrpFunctionLevelComments, row.filter);
+    const std::string out = Styled(kSubAndFunction, settings, row.kind);
+    EXPECT_EQ(out.find("'{ Show") != std::string::npos, row.inserted) << row.filter << " " << row.kind;
+    EXPECT_EQ(out.find("'[ Twice") != std::string::npos, row.inserted) << row.filter << " " << row.kind;
+  }
+}
+
+TEST_F(HeaderInsertionTest, NothingWithoutTheSwitchOrAPositionButton) {
+  TSettingsStore off = settings;
+  off.SetChecked(Setting::SubLevelCommentsPerform, false);
+  off.SetChecked(Setting::FunctionLevelCommentsPerform, false);
+  EXPECT_EQ(Styled(kSubAndFunction, off), kSubAndFunction);
+
+  TSettingsStore noButton = settings;
+  noButton.SetChecked(Setting::SubLevelCommentsAfterProcedure, false);
+  noButton.SetChecked(Setting::FunctionLevelCommentsAfterProcedure, false);
+  ASSERT_FALSE(noButton.Checked(Setting::SubLevelCommentsBeforeProcedure));
+  EXPECT_EQ(Styled(kSubAndFunction, noButton), kSubAndFunction);
+}
+
+TEST_F(HeaderInsertionTest, EmptyTemplateInsertsNothing) {
+  settings.SubLevelComments.clear();
+  settings.FunctionLevelComments.clear();
+  EXPECT_EQ(Styled(kSubAndFunction, settings), kSubAndFunction);
+}
+
+TEST_F(HeaderInsertionTest, NeighbourEqualToTheRawTemplateLineKeepsTheHeaderOut) {
+  settings.SubLevelComments = {"'{", "'  %n", "'}"};
+  // After: the next line is the template's first line.
+  const std::string after = "Sub Show ()\n'{\nEnd Sub\n";
+  EXPECT_EQ(Styled(after, settings), after);
+  // Before: the previous line is the template's last line.
+  settings.SetChecked(Setting::SubLevelCommentsBeforeProcedure, true);
+  const std::string before = "'}\nSub Show ()\nEnd Sub\n";
+  EXPECT_EQ(Styled(before, settings), before);
+  // The raw line is compared: a line equal to the expansion is not the template line.
+  settings.SubLevelComments = {"'{", "'  %n", "'} %n"};
+  EXPECT_EQ(Styled("'} Show\nSub Show ()\nEnd Sub\n", settings), "'} Show\n'{\n'  Show\n'} Show\nSub Show ()\nEnd Sub\n");
+}
+
+TEST_F(HeaderInsertionTest, FieldInTheEdgeLineInsertsAgainEveryRun) {
+  settings.SubLevelComments = {"'{ %n", "'}"};
+  const std::string once = Styled("Sub Show ()\nEnd Sub\n", settings);
+  EXPECT_EQ(once, "Sub Show ()\n'{ Show\n'}\nEnd Sub\n");
+  EXPECT_EQ(Styled(once, settings), "Sub Show ()\n'{ Show\n'}\n'{ Show\n'}\nEnd Sub\n");
+}
+
+TEST_F(HeaderInsertionTest, AuthorIsTheUserName) {
+  settings.SubLevelComments = {"' by %a"};
+  EXPECT_EQ(Styled("Sub A ()\n", settings), "Sub A ()\n' by Unknown\n");
+  settings.SetText(Setting::UserName, "J. Random");
+  EXPECT_EQ(Styled("Sub A ()\n", settings), "Sub A ()\n' by J. Random\n");
+}
+
+TEST_F(HeaderInsertionTest, DateIsTodayUnlessFixed) {
+  settings.SubLevelComments = {"' on %d"};
+  EXPECT_EQ(Styled("Sub A ()\n", settings, VB_MODULE, "12/31/1999"), "Sub A ()\n' on 12/31/1999\n");
+  const std::string before = TodayShortDate();
+  const std::string out = Styled("Sub A ()\n", settings, VB_MODULE, "");
+  const std::string after = TodayShortDate();
+  EXPECT_TRUE(out == "Sub A ()\n' on " + before + "\n" || out == "Sub A ()\n' on " + after + "\n") << out;
+}
+
+TEST_F(HeaderInsertionTest, HeaderLinesAreMarkedChanged) {
+  FormatOptions options;
+  const auto out = FormatText("Sub Show (n As Integer)\nEnd Sub\n", settings, options);
+  EXPECT_EQ(out.marks, "UCCCU");
+}
+
+TEST_F(HeaderInsertionTest, LongTemplateLinesAndLongProcedureLinesKeepEveryCharacter) {
+  const std::string rule = "' " + std::string(280, '-');
+  settings.SubLevelComments = {rule, "' %p", rule};
+  const std::string params = "a As Integer" + std::string(260, ' ') + ", b As Long";
+  const std::string line = "Sub Wide (" + params;  // no closing parenthesis
+  EXPECT_EQ(Styled(line + "\n", settings), line + "\n" + rule + "\n' " + params + "\n" + rule + "\n");
+}
+
+}  // namespace
+}  // namespace tidemark
