@@ -30,7 +30,9 @@ std::error_code WriteAll(int fd, std::string_view bytes) {
 int CreateTemporary(const std::filesystem::path& destination, std::filesystem::path& tmp) {
   static thread_local std::mt19937_64 random{std::random_device{}()};
   const std::filesystem::path dir = destination.parent_path();
-  const std::string stem = "." + destination.filename().string() + ".tmp-";
+  // Named after the file so that one left by a crash is recognisable; cut to stay a valid name.
+  std::string stem = ".";
+  stem.append(destination.filename().string(), 0, 200).append(".tmp-");
   for (int attempt = 0; attempt < 100; ++attempt) {
     tmp = dir / (stem + std::to_string(random()));
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -220,6 +220,15 @@ TEST(ProfileFileSave, MakesAMissingDirectoryAndLeavesNoTemporaryFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
 }
 
+TEST(ProfileFileSave, SavesAFileWhoseNameIsAsLongAsNamesGo) {
+  TempDir dir;
+  const fs::path path = dir / (std::string(251, 'n') + ".INI");
+  TProfileFile file(path.string());
+  file.WriteString("A", "x", "1");
+  file.Save();
+  EXPECT_EQ(ReadFileBytes(path), "[A]\nx=1\n");
+}
+
 TEST(ProfileFileSave, ReplacesALinkInsteadOfWritingThroughIt) {
   TempDir dir;
   WriteFileBytes(dir / "target.txt", "someone else's file\n");
