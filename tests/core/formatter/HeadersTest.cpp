@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "FormatHarness.h"
+#include "TestSupport.h"
 #include "platform/DateText.h"
 #include "platform/TextLines.h"
+#include "settings/INIControls.h"
 
 namespace tidemark {
 namespace {
@@ -288,6 +291,29 @@ TEST_F(HeaderInsertionTest, LongTemplateLinesAndLongProcedureLinesKeepEveryChara
   const std::string params = "a As Integer" + std::string(260, ' ') + ", b As Long";
   const std::string line = "Sub Wide (" + params;  // no closing parenthesis
   EXPECT_EQ(Styled(line + "\n", settings), line + "\n" + rule + "\n' " + params + "\n" + rule + "\n");
+}
+
+TEST_F(HeaderInsertionTest, TemplatePercentSignsThatAreNoFields) {
+  settings.SubLevelComments = {"' %%n %x 100%"};
+  EXPECT_EQ(Styled("Sub Show ()\n", settings), "Sub Show ()\n' %Show %x 100%\n");
+}
+
+// The styled form of the golden case header-sub-form styled again and again: the second run
+// finds the header after the Sub line and inserts none, but frames the header's comment run;
+// the third run sees a block line after the Sub line and inserts a second header.
+TEST(HeaderRerunTest, SecondRunFramesTheHeaderAndThirdRunAddsAnother) {
+  TSettingsStore settings;
+  ReadINIControls(settings, test::FixturePath("header-sub-form.ini").string());
+  FormatOptions options;
+  options.kind = VB_FORM;
+  options.date = "3/14/1995";
+  std::string text = test::ReadFileBytes(test::FixturePath("header-sub-form.expected.frm"));
+  for (const char* run : {"second", "third"}) {
+    text = FormatText(text, settings, options).text;
+    const auto expectedFile = test::FixturePath(std::string("header-sub-form.") + run + ".frm");
+    if (std::getenv("TIDEMARK_UPDATE_GOLDEN")) test::WriteFileBytes(expectedFile, text);
+    EXPECT_EQ(text, test::ReadFileBytes(expectedFile)) << run << " run";
+  }
 }
 
 }  // namespace
