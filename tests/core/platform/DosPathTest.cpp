@@ -1,0 +1,131 @@
+#include "platform/DosPath.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ScopedEnvironment.h"
+#include "TestSupport.h"
+
+namespace tidemark {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+using test::WriteFileBytes;
+
+// A project directory "proj" with a mapped drive C beside it and a directory "outside" that
+// no path may reach.
+class DosPathTest : public testing::Test {
+ protected:
+  DosPathTest() {
+    WriteFileBytes(tmp / "proj" / "Form1.frm", "VERSION 2.00\r\n");
+    WriteFileBytes(tmp / "proj" / "Sub" / "Util.Bas", "Attribute\r\n");
+    WriteFileBytes(tmp / "driveC" / "VB" / "GRID.VBX", "x");
+    WriteFileBytes(tmp / "outside" / "SECRET.BAS", "secret\r\n");
+    paths = TDosPaths(TDriveMap{{'C', tmp / "driveC"}});
+    paths.AllowRoot(tmp / "proj");
+  }
+
+  std::string Dos(std::string_view rest) const { return (tmp / "proj").string() + "/" + std::string(rest); }
+
+  TempDir tmp;
+  TDosPaths paths;
+};
+
+TEST_F(DosPathTest, LooksUpEachMissingComponentWithoutRegardToCase) {
+  EXPECT_EQ(paths.Locate(Dos("SUB\\UTIL.BAS")), tmp / "proj" / "Sub" / "Util.Bas");
+  EXPECT_EQ(paths.Locate(Dos("sub/util.bas")), tmp / "proj" / "Sub" / "Util.Bas");
+  EXPECT_EQ(paths.Locate(Dos("FORM1.FRM")), tmp / "proj" / "Form1.frm");
+  // What is missing is kept as written, and nothing below it is looked up.
+  EXPECT_EQ(paths.Locate(Dos("MISSING\\SUB\\X.BAS")), tmp / "proj" / "MISSING" / "SUB" / "X.BAS");
+  EXPECT_EQ(paths.Locate(Dos("SUB\\..\\form1.FRM")), tmp / "proj" / "Form1.frm");
+  EXPECT_EQ(paths.Locate(Dos("MISSING\\..\\SUB\\UTIL.BAS")), tmp / "proj" / "Sub" / "Util.Bas");
+}
+
+TEST_F(DosPathTest, TheExactNameWinsOverOneInAnotherCase) {
+  WriteFileBytes(tmp / "proj" / "FORM1.FRM", "other");
+  EXPECT_EQ(paths.Locate(Dos("FORM1.FRM")), tmp / "proj" / "FORM1.FRM");
+  EXPECT_EQ(paths.Locate(Dos("Form1.frm")), tmp / "proj" / "Form1.frm");
+  // Neither matches exactly: the first name in sorted order, the same every time.
+  EXPECT_EQ(paths.Locate(Dos("form1.FRM")), tmp / "proj" / "FORM1.FRM");
+}
+
+TEST_F(DosPathTest, IgnoresTrailingBlanksOfANameOnLookup) {
+  EXPECT_EQ(paths.Locate(Dos("FORM1.FRM  ")), tmp / "proj" / "Form1.frm");
+  EXPECT_EQ(paths.Locate(Dos("SUB \\UTIL.BAS ")), tmp / "proj" / "Sub" / "Util.Bas");
+  EXPECT_EQ(paths.Locate(Dos("NEW.BAS ")), tmp / "proj" / "NEW.BAS");
+  // A file whose name really ends in a blank is found by that name.
+  WriteFileBytes(tmp / "proj" / "ODD.BAS ", "x");
+  EXPECT_EQ(paths.Locate(Dos("ODD.BAS ")), tmp / "proj" / "ODD.BAS ");
+}
+
+TEST_F(DosPathTest, MapsDriveLettersThroughTheDriveMap) {
+  EXPECT_EQ(paths.Locate("C:\\VB\\grid.vbx"), tmp / "driveC" / "VB" / "GRID.VBX");
+  EXPECT_EQ(paths.Locate("c:\\vb\\GRID.VBX"), tmp / "driveC" / "VB" / "GRID.VBX");
+  EXPECT_EQ(paths.Locate("C:VB\\GRID.VBX"), tmp / "driveC" / "VB" / "GRID.VBX");
+  EXPECT_EQ(paths.Locate("D:\\VB\\GRID.VBX"), std::nullopt) << "an unmapped drive has no files";
+  EXPECT_EQ(paths.Locate("C:\\..\\outside\\SECRET.BAS"), std::nullopt) << "no climbing above a drive's root";
+  EXPECT_TRUE(paths.ForReading("C:\\VB\\GRID.VBX")) << "a mapped drive's root is allowed";
+}
+
+TEST_F(DosPathTest, ReadsNothingOutsideTheAllowedRoots) {
+  EXPECT_TRUE(paths.ForReading(Dos("SUB\\UTIL.BAS")));
+  EXPECT_EQ(paths.ForReading(Dos("SUB\\UTIL.BAS")), fs::canonical(tmp / "proj" / "Sub" / "Util.Bas"));
+  const std::string hostile[] = {
+      Dos("..\\outside\\SECRET.BAS"),
+      Dos("SUB\\..\\..\\OUTSIDE\\secret.bas"),
+      (tmp / "outside" / "SECRET.BAS").string(),
+      "C:\\..\\..\\outside\\SECRET.BAS",
+      "Q:\\SECRET.BAS",
+      Dos("FORM1.FRM") + std::string(1, '\0') + "/../../outside/SECRET.BAS",
+  };
+  for (const std::string& path : hostile) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(paths.ForReading(path), std::nullopt);
+    EXPECT_EQ(paths.ForWriting(path), std::nullopt);
+  }
+}
+
+TEST_F(DosPathTest, ALinkLeadingOutsideIsNotReadThroughButCanBeReplaced) {
+  fs::create_symlink(tmp / "outside" / "SECRET.BAS", tmp / "proj" / "LINK.BAS");
+  fs::create_directory_symlink(tmp / "outside", tmp / "proj" / "LINKDIR");
+  EXPECT_EQ(paths.ForReading(Dos("LINK.BAS")), std::nullopt);
+  // A write replaces the link itself, which lies inside the project.
+  EXPECT_EQ(paths.ForWriting(Dos("LINK.BAS")), fs::canonical(tmp / "proj") / "LINK.BAS");
+  EXPECT_EQ(paths.ForReading(Dos("LINKDIR\\SECRET.BAS")), std::nullopt);
+  EXPECT_EQ(paths.ForWriting(Dos("LINKDIR\\NEW.BAS")), std::nullopt);
+}
+
+TEST_F(DosPathTest, TheOutputRootIsTheLastOneSet) {
+  const fs::path first = tmp / "out1";
+  const fs::path second = tmp / "out2";
+  EXPECT_EQ(paths.ForWriting((first / "A.FRM").string()), std::nullopt);
+  paths.SetOutputRoot(first);
+  EXPECT_EQ(paths.ForWriting((first / "A.FRM").string()), first / "A.FRM");
+  paths.SetOutputRoot(second);
+  EXPECT_EQ(paths.ForWriting((first / "A.FRM").string()), std::nullopt);
+  EXPECT_EQ(paths.ForWriting((second / "A.FRM").string()), second / "A.FRM");
+}
+
+TEST_F(DosPathTest, LiesInsideComparesWholeComponentsAfterResolvingDotDot) {
+  const std::vector<fs::path> roots = {tmp / "proj"};
+  EXPECT_TRUE(LiesInside(tmp / "proj", roots));
+  EXPECT_TRUE(LiesInside(tmp / "proj" / "Sub" / ".." / "X", roots));
+  EXPECT_FALSE(LiesInside(tmp / "proj" / ".." / "outside", roots));
+  EXPECT_FALSE(LiesInside(tmp / "project2" / "X", roots)) << "a common prefix of letters is not enough";
+  EXPECT_FALSE(LiesInside(tmp / "proj", {}));
+}
+
+TEST(DriveMap, ComesFromSectionDrivesOfTheSettingsFile) {
+  TempDir home;
+  test::ScopedEnvironment env;
+  env.Set("TIDEMARK_HOME", home.path().string());
+  WriteFileBytes(home / "TIDEMARK.INI", "[General]\r\nC=/not/this\r\n[drives]\r\nc=/home/me/dos/c\r\nD=\r\nE = /mnt/e \r\n");
+  const TDriveMap expected = {{'C', "/home/me/dos/c"}, {'E', "/mnt/e"}};
+  EXPECT_EQ(ReadDriveMap(), expected);
+}
+
+}  // namespace
+}  // namespace tidemark
