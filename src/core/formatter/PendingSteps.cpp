@@ -4,17 +4,6 @@
 
 namespace tidemark {
 
-bool TVBSrcFormatter::SplitDeclarations(const std::string&) { return false; }
-bool TVBSrcFormatter::SplitConstants(const std::string&) { return false; }
-bool TVBSrcFormatter::SplitSingleLineIf(const std::string&) { return false; }
-bool TVBSrcFormatter::SplitStatements(const std::string&) { return false; }
-void TVBSrcFormatter::GroupDeclaration(const std::string&) {}
-void TVBSrcFormatter::AlignDeclarations() {}
-void TVBSrcFormatter::PushForVariable(const std::string&) {}
-std::string TVBSrcFormatter::TopForVariable() const { return {}; }
-void TVBSrcFormatter::PopForVariable() {}
-void TVBSrcFormatter::RewriteNext(std::string&) {}
-
 void TVBSrcFormatter::SpellCheckLine(std::string&) {}
 
 }  // namespace tidemark

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "formatter/StatementParts.h"
 #include "formatter/TextOps.h"
 
 namespace tidemark {
@@ -90,13 +91,14 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
     source = normalized(i);
     p = source;
     NextLine = i < N - 1 ? normalized(i + 1) : std::string();
+    PrevLineContinues = i > 0 && ContinuesLine(normalized(i - 1));
     const bool InputChanged = Pass > 0 && InputLines[static_cast<std::size_t>(i)].Mark.BackColor == clYellow;
 
     BeforeLineHook(p, Pass);
     bool emit = true;
     if (Checked(Setting::CodeIndentPerform)) IndentLine(p);
     if (Pass == 1 && Checked(Setting::AlignMultiDimAs)) GroupDeclaration(p);
-    if (IsForStatement(p)) PushForVariable(ForVariable(p));
+    if (IsForStatement(p) && !ClosesOwnLoop(p)) PushForVariable(ForVariable(p));
     if (IsNextStatement(p)) {
       RewriteNext(p);
       PopForVariable();

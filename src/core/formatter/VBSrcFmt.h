@@ -60,7 +60,7 @@ class TVBSrcFormatter {
   // Runs the four splits in their order; true when one of them took the line.
   bool SplitLine(const std::string& p);
 
-  // Statement rewriting (Splits.cpp, ForNext.cpp).
+  // Statement rewriting (Splits.cpp, DimAs.cpp, ForNext.cpp).
   bool SplitDeclarations(const std::string& p);
   bool SplitConstants(const std::string& p);
   bool SplitSingleLineIf(const std::string& p);
@@ -71,6 +71,12 @@ class TVBSrcFormatter {
   std::string TopForVariable() const;
   void PopForVariable();
   void RewriteNext(std::string& p);
+  // One line per item of a Dim or Const list, each with keyword and the comment.
+  bool SplitDeclarationList(const std::string& p, std::string_view keyword, std::string_view commentLead);
+  // p continues onto the next line or is continued from the previous one: no split takes it.
+  bool InContinuation(const std::string& p) const;
+  // The input line before the current one ends with a line continuation; kept by the pass.
+  bool PrevLineContinues = false;
 
   // Comment layout (Comments.cpp).
   void PlaceCommentLine(std::string& p);

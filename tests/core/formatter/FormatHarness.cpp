@@ -20,4 +20,21 @@ FormatOutcome FormatText(std::string_view source, const TSettingsStore& settings
   return outcome;
 }
 
+PassOutcome FormatPass(std::string_view source, const TSettingsStore& settings, int pass) {
+  TSilentHost host;
+  TRunState run;
+  TVBSrcFormatter formatter(settings, run, host);
+  TLines input;
+  for (auto& line : SplitLines(source)) input.push_back(TLine{std::move(line), NewUnchangedMark()});
+  formatter.FormatModule(input, pass);
+
+  PassOutcome outcome;
+  for (const auto& line : formatter.OutputLines) {
+    outcome.lines.push_back(line.Text);
+    outcome.marks += line.Mark.BackColor == clYellow ? 'C' : 'U';
+  }
+  outcome.rewritten = formatter.Rewritten;
+  return outcome;
+}
+
 }  // namespace tidemark::test

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formatter/VBSrcFmt.h"
 #include "settings/SettingsStore.h"
@@ -22,5 +23,14 @@ struct FormatOutcome {
 };
 
 FormatOutcome FormatText(std::string_view source, const TSettingsStore& settings, const FormatOptions& options = {});
+
+// One call of FormatModule on the lines of source, each marked unchanged.
+struct PassOutcome {
+  std::vector<std::string> lines;
+  std::string marks;  // one letter a line: C changed, U unchanged
+  bool rewritten = false;
+};
+
+PassOutcome FormatPass(std::string_view source, const TSettingsStore& settings, int pass);
 
 }  // namespace tidemark::test

@@ -1,0 +1,46 @@
+// Dim-As alignment (pass 1): the "As" of a group of consecutive declaration lines put into one
+// column once a line that is no declaration closes the group.
+#include <algorithm>
+
+#include "formatter/TextOps.h"
+#include "formatter/VBSrcFmt.h"
+
+namespace tidemark {
+
+namespace {
+
+// The position of the blank before the first " As " of t's code: an " as " in the comment or
+// in a string literal is text, and padding it would change what the program prints.
+int AsPosition(std::string_view t) {
+  const std::string code = UpperCase(StripCommentView(t));
+  for (int at = PosOf(" AS ", code); at > 0; at = PosFrom(at + 1, code, " AS ")) {
+    if (!InsideLiteral(at, code)) return at;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void TVBSrcFormatter::GroupDeclaration(const std::string& p) {
+  if (DeclarationAsColumn(p) == 0) {
+    if (DimGroupCount >= Number(Setting::AlignDimAsGroupQty)) AlignDeclarations();
+    DimGroupCount = 0;
+    DimAsColumn = 0;
+    return;
+  }
+  ++DimGroupCount;
+  DimAsColumn = std::max(DimAsColumn, AsPosition(TrimLeftView(p)) + 1);
+}
+
+void TVBSrcFormatter::AlignDeclarations() {
+  const std::size_t group = std::min(static_cast<std::size_t>(DimGroupCount), OutputLines.size());
+  for (auto line = OutputLines.end() - static_cast<std::ptrdiff_t>(group); line != OutputLines.end(); ++line) {
+    const std::string u = TrimLeft(line->Text);
+    const int a = AsPosition(u);
+    if (a == 0) continue;
+    line->Text = Spaces(LeadingBlanks(line->Text)) + LeftStr(u, a) + Spaces(DimAsColumn - a - 1) + u.substr(static_cast<std::size_t>(a));
+  }
+  Rewritten = true;
+}
+
+}  // namespace tidemark

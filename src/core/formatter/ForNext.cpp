@@ -1,0 +1,60 @@
+// The loop variables of For and Next: the stack of open loops, and the Next line written with
+// or without the name of the loop it closes.
+#include "formatter/StatementParts.h"
+#include "formatter/TextOps.h"
+#include "formatter/VBSrcFmt.h"
+
+namespace tidemark {
+
+namespace {
+
+// Items of GrpForNextProcessing.
+enum : int { kForNextIgnore, kForNextAddName, kForNextRemoveName };
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TVBSrcFormatter::PushForVariable(const std::string& name) { ForStack.push_back(name); }
+
+std::string TVBSrcFormatter::TopForVariable() const { return ForStack.empty() ? std::string() : ForStack.back(); }
+
+void TVBSrcFormatter::PopForVariable() {
+  if (!ForStack.empty()) ForStack.pop_back();
+}
+
+void TVBSrcFormatter::RewriteNext(std::string& p) {
+  const TLoopCount loops = CountLoops(p);
+  // The pass pops one loop for the line; «Next j, i» or «Next j: Next i» close the others.
+  for (int k = 1; k < loops.closed; ++k) PopForVariable();
+
+  const int mode = Number(Setting::GrpForNextProcessing);
+  if (mode != kForNextAddName && mode != kForNextRemoveName) return;
+  // Only a Next that closes one loop and stands alone is rewritten: the names of «Next j, i»
+  // and the statements after «Next i:» must stay.
+  const std::string_view code = TrimView(StripCommentView(p));
+  if (loops.closed != 1 || StatementColon(code, 0) != std::string_view::npos) return;
+
+  std::string comment;
+  if (CommentPos(p) > 0) comment.append("'").append(CommentText(p));
+  const std::string indent = Spaces(LeadingBlanks(p));
+  if (mode == kForNextRemoveName) {
+    p = indent + "Next    " + comment;
+    return;
+  }
+  // A name the Next already has is replaced only by the same name: a different one means the
+  // stack does not know this loop (For Each, a For without « = »), and renaming it would
+  // break the program.
+  std::string name = Trim(code.substr(4));
+  const std::string top = TopForVariable();
+  if (name.empty() || SameName(name, top)) name = top;
+  p = indent + "Next " + name + "    " + comment;
+}
+
+}  // namespace tidemark

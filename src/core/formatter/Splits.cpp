@@ -1,0 +1,164 @@
+// The four splits of a line: one declaration, one constant or one statement per line, and the
+// single-line If turned into a block If. Each leaves a line whole (returns false) where taking
+// it apart would change what the program does; the next pass indents the pieces.
+#include <vector>
+
+#include "formatter/StatementParts.h"
+#include "formatter/TextOps.h"
+#include "formatter/VBSrcFmt.h"
+
+namespace tidemark {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+constexpr std::string_view kDeclarationCommentLead = "    '";
+constexpr std::string_view kCommentLead = "     '";
+
+// The line's in-line comment, to be repeated on every piece.
+std::string CommentSuffix(const std::string& p, std::string_view lead) {
+  if (CommentPos(p) == 0) return {};
+  return std::string(lead) + CommentText(p);
+}
+
+bool IsLineNumber(std::string_view t) {
+  if (t.empty()) return false;
+  for (const char c : t) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// A Then or Else part that cannot stand on a line of its own: a line number (an implied
+// GoTo) would become a line label, so would a leading «Name:», and a leading colon would
+// leave an empty statement.
+bool MustStayInIf(std::string_view part) {
+  const std::string_view t = TrimView(part);
+  return IsLineNumber(t) || LabelColon(t) != npos || (!t.empty() && t[0] == ':');
+}
+
+// The Else of the If whose Then part starts at from. An If nested in the Then part takes the
+// Else that follows it first, as Visual Basic reads «If a Then If b Then c Else d».
+std::size_t OwnElse(std::string_view code, std::size_t from) {
+  int nested = 0;
+  for (std::size_t at = from;;) {
+    const std::size_t nextIf = FindWord(code, "IF", at);
+    const std::size_t nextElse = FindWord(code, "ELSE", at);
+    if (nextElse == npos) return npos;
+    if (nextIf < nextElse) {
+      ++nested;
+      at = nextIf + 2;
+    } else if (nested > 0) {
+      --nested;
+      at = nextElse + 4;
+    } else {
+      return nextElse;
+    }
+  }
+}
+
+}  // namespace
+
+bool TVBSrcFormatter::InContinuation(const std::string& p) const { return PrevLineContinues || ContinuesLine(p); }
+
+bool TVBSrcFormatter::SplitDeclarations(const std::string& p) {
+  const std::string upper = UpperCase(TrimLeftView(p).substr(0, 7));
+  std::string_view keyword;
+  if (upper.starts_with("DIM ")) keyword = "Dim ";
+  if (upper.starts_with("REDIM ")) keyword = "Redim ";
+  if (upper.starts_with("GLOBAL ")) keyword = "Global ";
+  if (upper.starts_with("STATIC ")) keyword = "Static ";
+  return SplitDeclarationList(p, keyword, kDeclarationCommentLead);
+}
+
+bool TVBSrcFormatter::SplitConstants(const std::string& p) {
+  const std::string upper = UpperCase(TrimLeftView(p).substr(0, 13));
+  std::string_view keyword;
+  if (upper.starts_with("CONST ")) keyword = "Const ";
+  if (upper.starts_with("GLOBAL CONST ")) keyword = "Global Const ";
+  return SplitDeclarationList(p, keyword, kCommentLead);
+}
+
+bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::string_view keyword,
+                                           std::string_view commentLead) {
+  if (keyword.empty() || InContinuation(p)) return false;
+  const std::string suffix = CommentSuffix(p, commentLead);
+  const std::string_view rest = TrimView(StripCommentView(p)).substr(keyword.size());
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  for (std::size_t comma = ListComma(rest, 0); comma != npos; comma = ListComma(rest, start)) {
+    items.push_back(Trim(rest.substr(start, comma - start)));
+    start = comma + 1;
+  }
+  items.push_back(Trim(rest.substr(start)));
+
+  if (items.size() == 1) {
+    // Nothing separates (the commas stand in the comment, between parentheses or in a
+    // literal): the line is written back whole at its own indentation, so that it keeps its
+    // place in its block in every pass.
+    Append(Spaces(LeadingBlanks(p)) + std::string(keyword) + items.front() + suffix, NewChangedMark());
+    return true;
+  }
+  Rewritten = true;
+  for (const std::string& item : items) Append(std::string(keyword) + item + suffix, NewChangedMark());
+  return true;
+}
+
+bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p) {
+  if (InContinuation(p) || !IsTrueSingleLineIf(p)) return false;
+  const std::string_view code = TrimView(StripCommentView(p));
+  const std::size_t then = FindWord(code, "THEN", 0);
+  std::size_t body = then + 4;
+  if (body < code.size() && code[body] == ' ') ++body;
+  const std::size_t elseAt = OwnElse(code, body);
+  const std::string_view thenPart = code.substr(body, elseAt == npos ? npos : elseAt - body);
+  std::string_view elsePart;
+  if (elseAt != npos) {
+    std::size_t after = elseAt + 4;
+    if (after < code.size() && code[after] == ' ') ++after;
+    elsePart = code.substr(after);
+  }
+  if (MustStayInIf(thenPart) || (elseAt != npos && MustStayInIf(elsePart))) return false;
+
+  Rewritten = true;
+  // The keywords in the form the indentation recognises, whatever case the line had.
+  const std::string head = "If" + std::string(code.substr(2, then - 2)) + "Then ";
+  Append(head + CommentSuffix(p, kCommentLead), NewChangedMark());
+  Append(std::string(thenPart), NewChangedMark());
+  if (elseAt != npos) {
+    Append("Else", NewChangedMark());
+    Append(std::string(elsePart), NewChangedMark());
+  }
+  Append("End If", NewChangedMark());
+  return true;
+}
+
+bool TVBSrcFormatter::SplitStatements(const std::string& p) {
+  if (InContinuation(p) || IsTrueSingleLineIf(p)) return false;
+  const std::string_view code = TrimView(StripCommentView(p));
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  if (const std::size_t label = LabelColon(code); label != npos) {
+    pieces.emplace_back(code.substr(0, label + 1));
+    start = label + 1;
+  }
+  for (;;) {
+    // A single-line If takes the rest of the line with it: its colons are its own.
+    const std::string_view rest = code.substr(start);
+    const std::size_t colon = IsTrueSingleLineIf(rest) ? npos : StatementColon(code, start);
+    if (colon == npos) {
+      pieces.push_back(Trim(rest));
+      break;
+    }
+    pieces.push_back(Trim(code.substr(start, colon - start)));
+    start = colon + 1;
+  }
+  if (pieces.size() < 2) return false;
+
+  Rewritten = true;
+  const std::string suffix = CommentSuffix(p, kCommentLead);
+  for (const std::string& piece : pieces) Append(piece + suffix, NewChangedMark());
+  return true;
+}
+
+}  // namespace tidemark

@@ -1,0 +1,47 @@
+// The parts of a line that the rewriting steps must respect so that no split changes what the
+// program does: the colons that separate statements, the commas that separate the items of a
+// declaration, a leading line label, a line continuation, the true single-line If, and the
+// loops that a line opens and closes. Indices are 0-based; npos means none.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace tidemark {
+
+// The code of s ends with a blank and an underscore outside string literals: the statement
+// goes on on the next line.
+bool ContinuesLine(std::string_view s);
+
+// IsSingleLineIf holds, the first word is If, and a whole-word Then outside string literals
+// has a statement after it. «Iffy = ThenValue + 1» is none.
+bool IsTrueSingleLineIf(std::string_view s);
+
+// The first whole word equal to word (given in upper case) at or after from, outside string
+// literals, without regard to letter case.
+std::size_t FindWord(std::string_view code, std::string_view word, std::size_t from);
+
+// The colon of the line label that code begins with: an identifier that is not a keyword,
+// directly followed by a colon that is not the ":=" of a named argument.
+std::size_t LabelColon(std::string_view code);
+
+// The first colon at or after from that separates statements: outside string literals and not
+// the colon of a named argument («Format:=vbCFDIB»).
+std::size_t StatementColon(std::string_view code, std::size_t from);
+
+// The first comma at or after from that separates list items: outside string literals and
+// outside parentheses (a stray ")" never takes the depth below 0).
+std::size_t ListComma(std::string_view code, std::size_t from);
+
+struct TLoopCount {
+  int opened = 0;  // For statements
+  int closed = 0;  // loops closed by Next statements: «Next j, i» closes two
+};
+
+// The loops opened and closed by the statements of s's code.
+TLoopCount CountLoops(std::string_view s);
+
+// s opens a loop (it begins with a For) whose Next stands on the same line.
+bool ClosesOwnLoop(std::string_view s);
+
+}  // namespace tidemark
