@@ -1,0 +1,19 @@
+// Reading a project file into a new project, with the messages and the question the user sees.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/DosPath.h"
+#include "platform/Host.h"
+#include "project/SourceMgt.h"
+
+namespace tidemark {
+
+// The project of the project file at path (a host path or one with a mapped drive), holding at
+// least one module; none when the file is refused, the user cancels or no module was found,
+// each told to the user here. The gauge gets the number of lines and, after each line, the
+// number handled so far.
+std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDriveMap drives = {});
+
+}  // namespace tidemark

@@ -1,0 +1,35 @@
+// The open project: the lines of its project file and one entry per module it lists.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/DosPath.h"
+#include "project/VBModule.h"
+
+namespace tidemark {
+
+class TSourceMgt {
+ public:
+  std::vector<std::string> MakLines;  // every line of the project file, as read
+  std::string ProjectName;            // the project file's name
+  std::string ProjectDir;             // its directory, ending in a separator
+  // In project file order; an entry keeps its address while the project is open.
+  std::vector<std::unique_ptr<TVBModule>> Modules;
+  TVBModule* Current = nullptr;  // what LoadCurrentText and UnloadCurrentText act on
+  // Host paths of the project: its drives and the directories it may read and write.
+  TDosPaths Paths;
+
+  // The path a line of the project file names: the line whole when it holds ":\", else the
+  // line below ProjectDir.
+  std::string LinePath(std::string_view line) const;
+
+  // Loads Current's text unless it is loaded already. A file that cannot be read gives the
+  // single line "NOT AVAILABLE" and false, so that the run can leave the module alone.
+  bool LoadCurrentText();
+  void UnloadCurrentText();
+};
+
+}  // namespace tidemark

@@ -1,0 +1,54 @@
+#include "project/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "TestSupport.h"
+
+namespace tidemark {
+namespace {
+
+using test::TempDir;
+using test::WriteFileBytes;
+
+TEST(IsTextChar, AcceptsLettersDigitsLineEndsBlankAndSevenMarks) {
+  std::string accepted;
+  for (int c = 0; c < 256; ++c) {
+    if (IsTextChar(static_cast<char>(c))) accepted += static_cast<char>(c);
+  }
+  EXPECT_EQ(accepted, "\n\r !#'*./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\\abcdefghijklmnopqrstuvwxyz");
+}
+
+TEST(IsTextFile, TestsTheFirstByteOfARegularFile) {
+  TempDir tmp;
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool text;
+  } cases[] = {
+      {"form saved as text", "VERSION 2.00\r\nBegin Form Form1\r\n", true},
+      {"comment first", "' module\r\n", true},
+      {"blank line first", "\r\nSub Main ()\r\n", true},
+      {"binary form", std::string("\xfc\x01\x00\x05", 4), false},
+      {"NUL first", std::string("\0Sub", 4), false},
+      {"quote first", "\"x\"", false},
+      {"tab first", "\tSub Main ()", false},
+      {"accented letter first", "\xc9t\xe9", false},
+      {"empty file", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(tmp / "F", c.bytes);
+    EXPECT_EQ(IsTextFile(tmp / "F"), c.text);
+  }
+  EXPECT_FALSE(IsTextFile(tmp / "missing"));
+  EXPECT_FALSE(IsTextFile(tmp.path())) << "a directory";
+  ASSERT_EQ(::mkfifo((tmp / "pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(IsTextFile(tmp / "pipe")) << "a pipe would block";
+}
+
+}  // namespace
+}  // namespace tidemark
