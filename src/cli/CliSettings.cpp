@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "CliError.h"
+#include "project/TabWidth.h"
 #include "settings/CommentHeaders.h"
 #include "settings/INIControls.h"
 
@@ -42,7 +43,7 @@ void LoadSettings(const SettingsOptions& options, TSettingsStore& store, THost& 
 }
 
 int TabWidthFor(const SettingsOptions& options) {
-  return options.tabWidth.value_or(4);
+  return options.tabWidth ? *options.tabWidth : ReadTabWidth();
 }
 
 }  // namespace tidemark::cli

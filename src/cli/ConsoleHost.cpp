@@ -44,9 +44,13 @@ void TConsoleHost::ClearProgress() {
   drawnPercent_ = -1;
 }
 
-TModalResult TConsoleHost::MessageDlg(std::string_view text, TMsgDlgType, TMsgDlgButtons buttons) {
+TModalResult TConsoleHost::MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons) {
   ClearProgress();
-  std::fprintf(err_, "%.*s\n", static_cast<int>(text.size()), text.data());
+  // Information belongs with the command's results; warnings, errors and questions do not.
+  std::FILE* to = type == TMsgDlgType::Information ? stdout : err_;
+  std::fflush(stdout);
+  std::fprintf(to, "%.*s\n", static_cast<int>(text.size()), text.data());
+  std::fflush(to);
   switch (buttons) {
     case TMsgDlgButtons::OK: return TModalResult::OK;
     case TMsgDlgButtons::OKCancel: return TModalResult::Cancel;

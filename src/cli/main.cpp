@@ -6,6 +6,7 @@
 
 #include "CliError.h"
 #include "FormatFileCommand.h"
+#include "ProjectCommands.h"
 
 int main(int argc, char** argv) {
   using namespace tidemark::cli;
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   int exitCode = kExitDone;
   AddFormatFileCommand(app, exitCode);
+  AddProjectCommands(app, exitCode);
 
   try {
     app.parse(argc, argv);

@@ -1,0 +1,187 @@
+// The commands over whole projects: the processing run without questions (format), and the
+// same formatting without writing, reporting (check) or showing (diff) what would change.
+#include "ProjectCommands.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "CliError.h"
+#include "CliSettings.h"
+#include "ConsoleHost.h"
+#include "UnifiedDiff.h"
+#include "formatter/TextOps.h"
+#include "formatter/VBSrcFmt.h"
+#include "platform/DosPath.h"
+#include "platform/FileOps.h"
+#include "platform/TextLines.h"
+#include "project/ReadProject.h"
+#include "run/ProcessingRun.h"
+
+namespace tidemark::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Mode { Format, Check, Diff };
+
+struct ProjectOptions {
+  SettingsOptions settings;
+  std::vector<std::string> inputs;
+  std::string output;
+  std::vector<std::string> only;
+};
+
+bool IsProjectFile(const std::string& path) {
+  const std::string upper = UpperCase(path);
+  return upper.size() >= 4 && upper.compare(upper.size() - 4, 4, ".MAK") == 0;
+}
+
+std::vector<std::string> TextsOf(const TLines& lines) {
+  std::vector<std::string> texts;
+  texts.reserve(lines.size());
+  for (const auto& line : lines) texts.push_back(line.Text);
+  return texts;
+}
+
+// Reports each module of a run: one line for format and check, a unified diff for diff.
+class Reporter : public TRunObserver {
+ public:
+  Reporter(Mode mode, TConsoleHost& host) : mode_(mode), host_(host) {}
+
+  bool anyChanged = false;
+  bool anyUnreadable = false;
+
+  void ModuleFormatted(const TVBModule& module, int passes, const TLines& output) override {
+    Report(module.SourcePath, module.FileName, TextsOf(module.Text), output, passes);
+  }
+  void ModuleUnreadable(const TVBModule&) override { anyUnreadable = true; }
+
+  void Report(const std::string& path, const std::string& name, const std::vector<std::string>& source,
+              const TLines& output, int passes) {
+    host_.ClearProgress();
+    const std::vector<std::string> styled = TextsOf(output);
+    const bool changed = styled != source;
+    anyChanged = anyChanged || changed;
+    std::size_t marked = 0;
+    for (const auto& line : output) marked += line.Mark.BackColor == clYellow;
+    switch (mode_) {
+      case Mode::Format:
+        std::printf("%s: %d passes, %s\n", name.c_str(), passes,
+                    changed ? (std::to_string(marked) + " lines changed").c_str() : "unchanged");
+        break;
+      case Mode::Check:
+        if (changed) std::printf("%s: would change (%zu lines)\n", path.c_str(), marked);
+        break;
+      case Mode::Diff:
+        std::fputs(UnifiedDiff(source, styled, path, path + " (styled)").c_str(), stdout);
+        break;
+    }
+    std::fflush(stdout);
+  }
+
+ private:
+  Mode mode_;
+  TConsoleHost& host_;
+};
+
+std::string AbsoluteInput(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) throw ECliError("Unable to read " + path);
+  return fs::absolute(path).string();
+}
+
+void SelectOnly(TSourceMgt& project, const std::vector<std::string>& only) {
+  if (only.empty()) return;
+  for (auto& module : project.Modules) module->Selected = false;
+  for (const auto& name : only) {
+    bool found = false;
+    for (auto& module : project.Modules) {
+      if (UpperCase(module->FileName) == UpperCase(name)) module->Selected = found = true;
+    }
+    if (!found) throw ECliError("The project has no module " + name);
+  }
+}
+
+void RunProject(Mode mode, const ProjectOptions& options, const std::string& input, TConsoleHost& host,
+                Reporter& reporter) {
+  auto project = ReadProject(AbsoluteInput(input), host, ReadDriveMap());
+  if (!project) throw ECliError("Unable to process " + input);
+  TSettingsStore settings;
+  LoadSettings(options.settings, settings, host);
+  SelectOnly(*project, options.only);
+
+  TRunState run;
+  run.TabWidth = TabWidthFor(options.settings);
+  TRunOptions runOptions;
+  runOptions.DryRun = mode != Mode::Format;
+  runOptions.AskDeletion = false;
+  runOptions.HeaderDate = options.settings.date;
+  runOptions.Observer = &reporter;
+  if (!options.output.empty()) runOptions.OutputDir = fs::absolute(options.output).string();
+  if (mode == Mode::Format) {
+    BeginProcessing(*project, settings, run, host, runOptions);
+  } else {
+    ProcessingRun(*project, settings, run, host, runOptions);
+  }
+}
+
+void RunModuleFile(const ProjectOptions& options, const std::string& input, TConsoleHost& host, Reporter& reporter) {
+  const auto bytes = ReadWholeFile(input);
+  if (!bytes) throw ECliError("Unable to read " + input);
+  TSettingsStore settings;
+  LoadSettings(options.settings, settings, host);
+  TRunState run;
+  run.TabWidth = TabWidthFor(options.settings);
+  TVBSrcFormatter formatter(settings, run, host);
+  const std::string upper = UpperCase(input);
+  formatter.ModuleKind = upper.size() >= 4 && upper.compare(upper.size() - 4, 4, ".FRM") == 0 ? VB_FORM : VB_MODULE;
+  formatter.HeaderDate = options.settings.date;
+  const std::vector<std::string> source = SplitLines(*bytes);
+  const int passes = formatter.FormatPasses(source, input);
+  reporter.Report(input, input, source, formatter.OutputLines, passes);
+}
+
+int Run(Mode mode, const ProjectOptions& options) {
+  TConsoleHost host(stderr, options.settings.quiet);
+  Reporter reporter(mode, host);
+  for (const auto& input : options.inputs) {
+    if (IsProjectFile(input)) {
+      RunProject(mode, options, input, host, reporter);
+    } else if (mode == Mode::Format) {
+      throw ECliError("format takes a project file (.MAK); use format-file for one module");
+    } else {
+      RunModuleFile(options, input, host, reporter);
+    }
+  }
+  if (mode == Mode::Check && reporter.anyChanged) return kExitChanges;
+  return reporter.anyUnreadable ? kExitBadInput : kExitDone;
+}
+
+void AddCommand(CLI::App& app, int& exitCode, Mode mode, const char* name, const char* help, bool manyInputs) {
+  auto options = std::make_shared<ProjectOptions>();
+  auto* command = app.add_subcommand(name, help);
+  auto* inputs = command->add_option(manyInputs ? "INPUT" : "PROJECT", options->inputs,
+                                     manyInputs ? "project files (.MAK) or module files" : "the project file (.MAK)");
+  inputs->required();
+  if (!manyInputs) inputs->expected(1);
+  if (mode == Mode::Format) {
+    command->add_option("--output", options->output, "the output directory (default: BackupNewCodeDirectory)");
+  }
+  command->add_option("--only", options->only, "process only these modules, by file name")
+      ->delimiter(',')
+      ->type_name("NAME,...");
+  AddSettingsOptions(*command, options->settings);
+  command->callback([options, &exitCode, mode] { exitCode = Run(mode, *options); });
+}
+
+}  // namespace
+
+void AddProjectCommands(CLI::App& app, int& exitCode) {
+  AddCommand(app, exitCode, Mode::Format, "format", "style a project into its output directory", false);
+  AddCommand(app, exitCode, Mode::Check, "check", "exit 1 when anything would change, list what", true);
+  AddCommand(app, exitCode, Mode::Diff, "diff", "unified diff of each module's source against its styled text", true);
+}
+
+}  // namespace tidemark::cli

@@ -1,0 +1,104 @@
+#include "run/ProcessingRun.h"
+
+#include "formatter/VBSrcFmt.h"
+#include "output/DeleteListedFiles.h"
+#include "output/DirectoryListing.h"
+#include "output/PrepareOutput.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileOps.h"
+#include "platform/InOutError.h"
+#include "platform/TextLines.h"
+
+namespace tidemark {
+
+namespace {
+
+void WriteStyledFile(TSourceMgt& project, TVBModule& module, const std::string& OutputDir, const TLines& lines) {
+  const std::string OutputPath = JoinPath(OutputDir, module.FileName);
+  const auto target = project.Paths.ForWriting(OutputPath);
+  if (!target) throw EInOutError("Unable to create " + OutputPath);
+  const std::string bytes = JoinLinesCRLF(lines, [](const TLine& l) -> const std::string& { return l.Text; });
+  if (const std::error_code ec = WriteFileAtomically(*target, bytes)) {
+    throw EInOutError("Unable to write " + OutputPath + ": " + ec.message());
+  }
+  module.OutputPath = OutputPath;
+}
+
+void OfferDeletion(TSourceMgt& project, const std::string& OutputDir, THost& host) {
+  const auto dir = project.Paths.Locate(OutputDir);
+  if (host.MessageDlg("Delete all files in " + OutputDir + "?", TMsgDlgType::Confirmation,
+                      TMsgDlgButtons::YesNo) != TModalResult::Yes || !dir) {
+    return;
+  }
+  DeleteListedFiles(ListDirectory(*dir), OutputDir, project, host);
+  for (auto& module : project.Modules) module->Processed = false;
+}
+
+}  // namespace
+
+std::string ResolveOutputDir(const TSourceMgt& project, const TSettingsStore& settings) {
+  const std::string& dir = settings.Text(Setting::BackupNewCodeDirectory);
+  return dir.find(':') == std::string::npos ? project.ProjectDir + dir : dir;
+}
+
+std::string ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, TRunState& run, THost& host,
+                          const TRunOptions& options) {
+  const std::string OutputDir = options.OutputDir.empty() ? ResolveOutputDir(project, settings) : options.OutputDir;
+  if (!options.DryRun && !PrepareOutput(project, OutputDir, settings, host)) {
+    host.MessageDlg("Unable to create backup...  Operation aborted...", TMsgDlgType::Error, TMsgDlgButtons::OK);
+    return OutputDir;
+  }
+
+  TVBSrcFormatter formatter(settings, run, host);
+  formatter.HeaderDate = options.HeaderDate;
+  formatter.SpellCancelled = false;
+  host.ShowProgress("Processing...");
+  std::vector<std::string> source;
+  for (auto& entry : project.Modules) {
+    if (run.RunCancelled) break;
+    TVBModule& module = *entry;
+    if (module.Selected) {
+      project.Current = &module;
+      if (!project.LoadCurrentText()) {
+        // Writing the stand-in text would put "NOT AVAILABLE" where the module's code belongs.
+        host.MessageDlg("Unable to read " + module.SourcePath + "; " + module.FileName + " is not processed.",
+                        TMsgDlgType::Warning, TMsgDlgButtons::OK);
+        if (options.Observer) options.Observer->ModuleUnreadable(module);
+      } else {
+        source.clear();
+        for (const auto& line : module.Text) source.push_back(line.Text);
+        formatter.ModuleKind = module.Kind == VB_FORM ? VB_FORM : VB_MODULE;
+        host.SetProgressRange(0, static_cast<int>(source.size()));
+        const int passes = formatter.FormatPasses(source, module.FileName);
+        if (!run.RunCancelled) {
+          module.Processed = true;
+          if (!options.DryRun) {
+            if (settings.Checked(Setting::PreviewBeforeSaving) && options.Preview &&
+                options.Preview->ShowPreview("File: " + module.FileName, module.Text, formatter.OutputLines)) {
+              run.RunCancelled = true;  // the module in view is still written
+            }
+            WriteStyledFile(project, module, OutputDir, formatter.OutputLines);
+          }
+          if (options.Observer) options.Observer->ModuleFormatted(module, passes, formatter.OutputLines);
+        }
+      }
+    }
+    project.Current = &module;
+    project.UnloadCurrentText();
+  }
+
+  if (run.RunCancelled && !options.DryRun && options.AskDeletion) OfferDeletion(project, OutputDir, host);
+  host.HideProgress();
+  return OutputDir;
+}
+
+void BeginProcessing(TSourceMgt& project, const TSettingsStore& settings, TRunState& run, THost& host,
+                     const TRunOptions& options) {
+  TBusyCursor busy(host);
+  run.RunCancelled = false;
+  ProcessingRun(project, settings, run, host, options);
+  host.ProcessMessages();
+  host.MessageDlg("Conversion Completed.", TMsgDlgType::Information, TMsgDlgButtons::OK);
+}
+
+}  // namespace tidemark
