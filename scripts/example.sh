@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the command line and styles the bundled example, showing what changed.
+# Builds the command line, styles the bundled example project into build/example/STYLED and
+# shows what changed. The example's own files are only read.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh >&2
@@ -7,10 +8,13 @@ bash scripts/install-deps.sh >&2
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
 cmake --build build/release --target tidemark-vb -j "$(nproc)" >&2
 
-export TIDEMARK_HOME="${TIDEMARK_HOME:-$PWD/build/example-home}"
-module=examples/ledger/LEDGER.BAS
-out=build/example/LEDGER.BAS
-mkdir -p build/example
-build/release/src/cli/tidemark-vb format-file "$module" > "$out"
-echo "Styled $module into $out; what changed:"
-diff -u --strip-trailing-cr "$module" "$out" || true
+# Settings of the example run: the defaults, kept apart from the user's own TIDEMARK.INI.
+export TIDEMARK_HOME="$PWD/build/example/home"
+mkdir -p "$TIDEMARK_HOME"
+vb=build/release/src/cli/tidemark-vb
+project=examples/ledger/LEDGER.MAK
+
+"$vb" format "$project" --output build/example/STYLED --quiet
+echo
+echo "The styled project is in build/example/STYLED. What changed:"
+"$vb" diff "$project" --quiet
