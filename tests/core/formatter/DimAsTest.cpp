@@ -1,0 +1,89 @@
+// Dim-As alignment: pass 1 only, groups of consecutive declarations closed by another line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FormatHarness.h"
+
+namespace tidemark {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TSettingsStore AlignSettings(int groupQty = 2) {
+  TSettingsStore settings;
+  settings.SetChecked(Setting::OptionExplicitInsert, false);
+  settings.SetChecked(Setting::SingleLineCommentBlocks, false);
+  settings.SetNumber(Setting::GrpSingleLineComments, 0);
+  settings.SetNumber(Setting::GrpInLineComments, 0);
+  settings.SetChecked(Setting::AlignMultiDimAs, true);
+  settings.SetNumber(Setting::AlignDimAsGroupQty, groupQty);
+  return settings;
+}
+
+constexpr std::string_view kGroup =
+    "Sub S ()\n"
+    "    Dim i As Integer\n"
+    "    Dim Total As Long\n"
+    "    Dim s As String\n"
+    "    x = 1\n"
+    "End Sub\n";
+
+TEST(DimAsTest, GroupIsAlignedInPassOneOnly) {
+  const test::PassOutcome out = test::FormatPass(kGroup, AlignSettings(), 1);
+  EXPECT_EQ(out.lines, (Lines{"Sub S ()", "    Dim i     As Integer", "    Dim Total As Long", "    Dim s     As String",
+                              "    x = 1", "End Sub"}));
+  EXPECT_TRUE(out.rewritten);
+  // Aligning keeps the marks the lines were emitted with.
+  EXPECT_EQ(out.marks, "UUUUUU");
+
+  for (const int pass : {0, 2}) {
+    const test::PassOutcome other = test::FormatPass(kGroup, AlignSettings(), pass);
+    EXPECT_EQ(other.lines[1], "    Dim i As Integer") << pass;
+    EXPECT_FALSE(other.rewritten) << pass;
+  }
+  TSettingsStore off = AlignSettings();
+  off.SetChecked(Setting::AlignMultiDimAs, false);
+  EXPECT_EQ(test::FormatPass(kGroup, off, 1).lines[1], "    Dim i As Integer");
+}
+
+TEST(DimAsTest, WhichLinesFormAGroup) {
+  struct Row {
+    const char* name;
+    std::string_view source;
+    int groupQty;
+    Lines expected;
+    bool rewritten;
+  };
+  const Row rows[] = {
+      {"a single declaration", "x = 1\nDim i As Integer\ny = 2\n", 2, {"x = 1", "Dim i As Integer", "y = 2"}, false},
+      {"two declarations", "Dim i As Integer\nGlobal Count As Long\ny = 2\n", 2,
+       {"Dim i        As Integer", "Global Count As Long", "y = 2"}, true},
+      {"fewer than the quantity", "Dim i As Integer\nDim Count As Long\ny = 2\n", 3,
+       {"Dim i As Integer", "Dim Count As Long", "y = 2"}, false},
+      {"a group that ends the module", "x = 1\nDim i As Integer\nDim Count As Long\n", 2,
+       {"x = 1", "Dim i As Integer", "Dim Count As Long"}, false},
+      {"a blank line closes the group", "Dim i As Integer\n\nDim Count As Long\ny = 2\n", 2,
+       {"Dim i As Integer", "", "Dim Count As Long", "y = 2"}, false},
+      {"a declaration without As is a member that stays", "Dim i As Integer\nDim x\nDim Count As Long\ny = 1\n", 2,
+       {"Dim i     As Integer", "Dim x", "Dim Count As Long", "y = 1"}, true},
+      {"Global Const closes a group", "Dim i As Integer\nGlobal Const A = 1\nDim Count As Long\ny = 1\n", 1,
+       {"Dim i As Integer", "Global Const A = 1", "Dim Count As Long", "y = 1"}, true},
+      {"as in a comment is no As", "Dim x 'used as index\nDim Count As Long\ny = 1\n", 2,
+       {"Dim x 'used as index", "Dim Count As Long", "y = 1"}, true},
+      {"as in a literal is no As", "Dim i As Integer\nReDim s(5): s(0) = \" as \"\nDim Count As Long\ny = 1\n", 2,
+       {"Dim i     As Integer", "ReDim s(5): s(0) = \" as \"", "Dim Count As Long", "y = 1"}, true},
+      {"the comment moves with the As", "Dim i As Integer 'loop\nDim Count As Long\ny = 1\n", 2,
+       {"Dim i     As Integer 'loop", "Dim Count As Long", "y = 1"}, true},
+  };
+  for (const Row& row : rows) {
+    const test::PassOutcome out = test::FormatPass(row.source, AlignSettings(row.groupQty), 1);
+    EXPECT_EQ(out.lines, row.expected) << row.name;
+    EXPECT_EQ(out.rewritten, row.rewritten) << row.name;
+  }
+}
+
+}  // namespace
+}  // namespace tidemark
