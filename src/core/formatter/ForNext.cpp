@@ -38,7 +38,7 @@ void TVBSrcFormatter::RewriteNext(std::string& p) {
   if (mode != kForNextAddName && mode != kForNextRemoveName) return;
   // Only a Next that closes one loop and stands alone is rewritten: the names of «Next j, i»
   // and the statements after «Next i:» must stay.
-  const std::string_view code = TrimView(StripCommentView(p));
+  const std::string_view code = CodeOf(p);
   if (loops.closed != 1 || StatementColon(code, 0) != std::string_view::npos) return;
 
   std::string comment;

@@ -1,6 +1,7 @@
 // The four splits of a line: one declaration, one constant or one statement per line, and the
 // single-line If turned into a block If. Each leaves a line whole (returns false) where taking
 // it apart would change what the program does; the next pass indents the pieces.
+#include <algorithm>
 #include <vector>
 
 #include "formatter/StatementParts.h"
@@ -62,7 +63,7 @@ std::size_t OwnElse(std::string_view code, std::size_t from) {
 bool TVBSrcFormatter::InContinuation(const std::string& p) const { return PrevLineContinues || ContinuesLine(p); }
 
 bool TVBSrcFormatter::SplitDeclarations(const std::string& p) {
-  const std::string upper = UpperCase(TrimLeftView(p).substr(0, 7));
+  const std::string upper = UpperCase(CodeOf(p).substr(0, 7));
   std::string_view keyword;
   if (upper.starts_with("DIM ")) keyword = "Dim ";
   if (upper.starts_with("REDIM ")) keyword = "Redim ";
@@ -72,7 +73,7 @@ bool TVBSrcFormatter::SplitDeclarations(const std::string& p) {
 }
 
 bool TVBSrcFormatter::SplitConstants(const std::string& p) {
-  const std::string upper = UpperCase(TrimLeftView(p).substr(0, 13));
+  const std::string upper = UpperCase(CodeOf(p).substr(0, 13));
   std::string_view keyword;
   if (upper.starts_with("CONST ")) keyword = "Const ";
   if (upper.starts_with("GLOBAL CONST ")) keyword = "Global Const ";
@@ -83,7 +84,8 @@ bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::string_vie
                                            std::string_view commentLead) {
   if (keyword.empty() || InContinuation(p)) return false;
   const std::string suffix = CommentSuffix(p, commentLead);
-  const std::string_view rest = TrimView(StripCommentView(p)).substr(keyword.size());
+  const std::string_view code = CodeOf(p);
+  const std::string_view rest = code.substr(std::min(keyword.size(), code.size()));
   std::vector<std::string> items;
   std::size_t start = 0;
   for (std::size_t comma = ListComma(rest, 0); comma != npos; comma = ListComma(rest, start)) {
@@ -106,7 +108,7 @@ bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::string_vie
 
 bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p) {
   if (InContinuation(p) || !IsTrueSingleLineIf(p)) return false;
-  const std::string_view code = TrimView(StripCommentView(p));
+  const std::string_view code = CodeOf(p);
   const std::size_t then = FindWord(code, "THEN", 0);
   std::size_t body = then + 4;
   if (body < code.size() && code[body] == ' ') ++body;
@@ -135,7 +137,7 @@ bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p) {
 
 bool TVBSrcFormatter::SplitStatements(const std::string& p) {
   if (InContinuation(p) || IsTrueSingleLineIf(p)) return false;
-  const std::string_view code = TrimView(StripCommentView(p));
+  const std::string_view code = CodeOf(p);
   std::vector<std::string> pieces;
   std::size_t start = 0;
   if (const std::size_t label = LabelColon(code); label != npos) {

@@ -18,10 +18,9 @@ bool IsWordChar(char c) {
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-std::string_view Code(std::string_view s) { return TrimView(StripCommentView(s)); }
-
 // The first character at or after from that is outside string literals and for which take
-// holds; take may keep state of its own (the parenthesis depth).
+// holds. take sees every character outside literals, also those before from, so that it can
+// keep state of its own (the parenthesis depth).
 template <typename Take>
 std::size_t FindOutsideLiterals(std::string_view code, std::size_t from, Take take) {
   bool inside = false;
@@ -41,6 +40,8 @@ bool IsNamedArgumentColon(std::string_view code, std::size_t i) {
 
 }  // namespace
 
+std::string_view CodeOf(std::string_view s) { return TrimView(StripCommentView(s)); }
+
 bool ContinuesLine(std::string_view s) {
   const std::string_view code = TrimRightView(StripCommentView(s));
   const std::size_t n = code.size();
@@ -59,7 +60,7 @@ std::size_t FindWord(std::string_view code, std::string_view word, std::size_t f
 
 bool IsTrueSingleLineIf(std::string_view s) {
   if (!IsSingleLineIf(s)) return false;
-  const std::string_view code = Code(s);
+  const std::string_view code = CodeOf(s);
   if (FindWord(code, "IF", 0) != 0) return false;
   const std::size_t then = FindWord(code, "THEN", 0);
   return then != npos && !TrimView(code.substr(then + 4)).empty();
@@ -88,7 +89,7 @@ std::size_t ListComma(std::string_view code, std::size_t from) {
 }
 
 TLoopCount CountLoops(std::string_view s) {
-  const std::string_view code = Code(s);
+  const std::string_view code = CodeOf(s);
   TLoopCount count;
   for (std::size_t start = 0; start <= code.size();) {
     const std::size_t colon = StatementColon(code, start);

@@ -9,6 +9,9 @@
 
 namespace tidemark {
 
+// The code of s: the line without its comment and its surrounding blanks.
+std::string_view CodeOf(std::string_view s);
+
 // The code of s ends with a blank and an underscore outside string literals: the statement
 // goes on on the next line.
 bool ContinuesLine(std::string_view s);
