@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "platform/DosName.h"
+#include "platform/DosPath.h"
 #include "platform/ProfileFile.h"
 #include "platform/TextLines.h"
 
@@ -24,11 +26,12 @@ void LoadTemplate(std::vector<std::string>& tmpl, const std::string& fileName, s
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadTemplateFile(std::string_view name) {
-  const fs::path path = ProfilePath(name);
+  const std::string full = DirectoryPart(name).empty() ? (SettingsDirectory() / name).string() : std::string(name);
+  const std::optional<fs::path> path = TDosPaths(ReadDriveMap()).Locate(full);
   std::error_code ec;
   // Only a regular file: a directory cannot be read and a pipe could block the program.
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
+  if (!path || !fs::is_regular_file(*path, ec)) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes;
   char buffer[16384];

@@ -2,7 +2,6 @@
 // FunctionLevelCommentsFile, each time the settings are read.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +14,8 @@ namespace tidemark {
 
 // The lines of a template file, or none when it is not a readable text file: missing, not a
 // regular file, unreadable, or holding a NUL byte. A name without a directory lies in the
-// settings directory, as for profile files.
+// settings directory, as for profile files; any other is looked up like the paths of a project
+// ("\" or "/", letter case ignored, drive letters through the section Drives of TIDEMARK.INI).
 std::optional<std::vector<std::string>> ReadTemplateFile(std::string_view name);
 
 // Reloads each template whose file name is not empty. A file that cannot be read leaves its

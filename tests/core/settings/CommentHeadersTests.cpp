@@ -122,5 +122,25 @@ TEST_F(CommentHeadersTest, NameWithoutADirectoryLiesInTheSettingsDirectory) {
   EXPECT_TRUE(host.messages.empty());
 }
 
+TEST_F(CommentHeadersTest, NamesWrittenTheDosWayAreFound) {
+  test::ScopedEnvironment env;
+  env.Set("TIDEMARK_HOME", dir.path().string());
+  test::WriteFileBytes(dir / "TIDEMARK.INI", "[Drives]\r\nC=" + (dir / "c").string() + "\r\n");
+  test::WriteFileBytes(dir / "c" / "vb" / "SubHdr.txt", "' through the drive\r\n");
+  test::WriteFileBytes(dir / "Headers" / "Func.txt", "' case-blind\r\n");
+  store.SetText(Setting::SubLevelCommentsFile, "C:\\VB\\SUBHDR.TXT");
+  store.SetText(Setting::FunctionLevelCommentsFile, dir.path().string() + "\\HEADERS\\FUNC.TXT");
+  LoadCommentHeaders(store, host);
+  EXPECT_EQ(store.SubLevelComments, std::vector<std::string>{"' through the drive"});
+  EXPECT_EQ(store.FunctionLevelComments, std::vector<std::string>{"' case-blind"});
+  EXPECT_TRUE(host.messages.empty());
+
+  store.SetText(Setting::SubLevelCommentsFile, "D:\\SUBHDR.TXT");  // no such drive
+  LoadCommentHeaders(store, host);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, "Unable to load sub comment header file: D:\\SUBHDR.TXT");
+  EXPECT_EQ(store.SubLevelComments, std::vector<std::string>{"' through the drive"});
+}
+
 }  // namespace
 }  // namespace tidemark
