@@ -97,7 +97,7 @@ void TDosPaths::AllowRoot(const fs::path& dir) { roots_.push_back(dir); }
 
 void TDosPaths::SetOutputRoot(const fs::path& dir) { outputRoot_ = dir; }
 
-std::vector<fs::path> TDosPaths::Roots() const {
+std::vector<fs::path> TDosPaths::ReadableRoots() const {
   std::vector<fs::path> roots = roots_;
   if (outputRoot_) roots.push_back(*outputRoot_);
   return roots;
@@ -166,7 +166,7 @@ std::optional<fs::path> TDosPaths::ForReading(std::string_view dosPath) const {
   const auto located = Locate(dosPath);
   if (!located) return std::nullopt;
   const auto resolved = ResolvePath(*located);
-  if (!resolved || !LiesInside(*resolved, Roots())) return std::nullopt;
+  if (!resolved || !LiesInside(*resolved, ReadableRoots())) return std::nullopt;
   return resolved;
 }
 
@@ -177,7 +177,7 @@ std::optional<fs::path> TDosPaths::ForWriting(std::string_view dosPath) const {
   if (name.empty() || name == "." || name == "..") return std::nullopt;
   const auto dir = ResolvePath(located->has_parent_path() ? located->parent_path() : fs::path("."));
   if (!dir) return std::nullopt;
-  if (!LiesInside(*dir, Roots())) return std::nullopt;
+  if (!outputRoot_ || !LiesInside(*dir, {*outputRoot_})) return std::nullopt;
   return *dir / name;
 }
 

@@ -71,6 +71,7 @@ TEST_F(DosPathTest, MapsDriveLettersThroughTheDriveMap) {
 }
 
 TEST_F(DosPathTest, ReadsNothingOutsideTheAllowedRoots) {
+  paths.SetOutputRoot(tmp / "proj");
   EXPECT_TRUE(paths.ForReading(Dos("SUB\\UTIL.BAS")));
   EXPECT_EQ(paths.ForReading(Dos("SUB\\UTIL.BAS")), fs::canonical(tmp / "proj" / "Sub" / "Util.Bas"));
   const std::string hostile[] = {
@@ -89,6 +90,7 @@ TEST_F(DosPathTest, ReadsNothingOutsideTheAllowedRoots) {
 }
 
 TEST_F(DosPathTest, ALinkLeadingOutsideIsNotReadThroughButCanBeReplaced) {
+  paths.SetOutputRoot(tmp / "proj");
   fs::create_symlink(tmp / "outside" / "SECRET.BAS", tmp / "proj" / "LINK.BAS");
   fs::create_directory_symlink(tmp / "outside", tmp / "proj" / "LINKDIR");
   EXPECT_EQ(paths.ForReading(Dos("LINK.BAS")), std::nullopt);
@@ -96,6 +98,15 @@ TEST_F(DosPathTest, ALinkLeadingOutsideIsNotReadThroughButCanBeReplaced) {
   EXPECT_EQ(paths.ForWriting(Dos("LINK.BAS")), fs::canonical(tmp / "proj") / "LINK.BAS");
   EXPECT_EQ(paths.ForReading(Dos("LINKDIR\\SECRET.BAS")), std::nullopt);
   EXPECT_EQ(paths.ForWriting(Dos("LINKDIR\\NEW.BAS")), std::nullopt);
+}
+
+TEST_F(DosPathTest, WritesOnlyInsideTheOutputDirectory) {
+  EXPECT_EQ(paths.ForWriting(Dos("FORM1.FRM")), std::nullopt) << "no output directory yet";
+  paths.SetOutputRoot(tmp / "proj" / "STYLED");
+  EXPECT_EQ(paths.ForWriting(Dos("STYLED\\FORM1.FRM")), tmp / "proj" / "STYLED" / "FORM1.FRM");
+  EXPECT_EQ(paths.ForWriting(Dos("STYLED\\..\\FORM1.FRM")), std::nullopt) << "readable, but not writable";
+  EXPECT_EQ(paths.ForWriting("C:\\VB\\GRID.VBX"), std::nullopt);
+  EXPECT_TRUE(paths.ForReading(Dos("STYLED\\..\\FORM1.FRM")));
 }
 
 TEST_F(DosPathTest, TheOutputRootIsTheLastOneSet) {

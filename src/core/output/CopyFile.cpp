@@ -1,0 +1,61 @@
+#include "output/CopyFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "platform/AtomicFile.h"
+#include "platform/FileAttributes.h"
+
+namespace tidemark {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::streamsize kBlockSize = 2048;
+
+bool CopyBytes(const fs::path& source, const fs::path& destination, bool exact) {
+  if (source == destination) return false;
+  std::error_code ec;
+  // The same file under another spelling of its path.
+  if (fs::equivalent(source, destination, ec)) return false;
+  if (!fs::is_regular_file(source, ec)) return false;
+  std::ifstream in(source, std::ios::binary);
+  if (!in) return false;
+  in.seekg(0, std::ios::end);
+  std::streamsize remaining = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (remaining < 0 || !in) return false;
+  // DOS does not create a file over a read-only one.
+  if (IsReadOnly(destination)) return false;
+
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(remaining));
+  char block[kBlockSize];
+  while (remaining > 0) {
+    in.read(block, std::min(remaining, kBlockSize));
+    const std::streamsize got = in.gcount();
+    if (got <= 0) break;
+    bytes.append(block, static_cast<std::size_t>(got));
+    remaining -= got;
+  }
+  // A copy that stopped short would pass for the whole file.
+  if (remaining > 0) return false;
+
+  std::error_code stampError;
+  const fs::file_time_type stamp = fs::last_write_time(source, stampError);
+  if (WriteFileAtomically(destination, bytes)) return false;
+  if (exact) {
+    if (!stampError) fs::last_write_time(destination, stamp, ec);
+    if (IsReadOnly(source)) MakeReadOnly(destination, ec);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CopyFileData(const fs::path& source, const fs::path& destination) { return CopyBytes(source, destination, false); }
+
+bool CopyFileExact(const fs::path& source, const fs::path& destination) { return CopyBytes(source, destination, true); }
+
+}  // namespace tidemark
