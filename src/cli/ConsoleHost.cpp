@@ -53,7 +53,7 @@ TModalResult TConsoleHost::MessageDlg(std::string_view text, TMsgDlgType type, T
   std::fflush(to);
   switch (buttons) {
     case TMsgDlgButtons::OK: return TModalResult::OK;
-    case TMsgDlgButtons::OKCancel: return TModalResult::Cancel;
+    case TMsgDlgButtons::OKCancel: return TModalResult::OK;  // a module that is not text is skipped
     case TMsgDlgButtons::YesNo:
     case TMsgDlgButtons::YesNoCancel: return TModalResult::No;
   }

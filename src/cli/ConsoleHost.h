@@ -19,8 +19,8 @@ class TConsoleHost : public THost {
   void SetProgressRange(int MinValue, int MaxValue) override;
   void SetProgress(int Progress) override;
   void SetProgressLabel(std::string_view text) override;
-  // Prints the text; a question is answered with its safe choice (No, Cancel), since nobody
-  // is there to answer it.
+  // Prints the text. Nobody is there to answer a question: OK/Cancel gets OK (the project
+  // reader then skips a module that is not text), Yes/No gets No.
   TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons) override;
 
   // Ends the progress line so that ordinary output starts on a line of its own.

@@ -88,8 +88,10 @@ std::string NormalizeLine(std::string_view s, int TabWidth) {
 TStatementKind ClassifyStatement(std::string_view s) {
   const std::string_view t = TrimLeftView(s);
   TStatementKind kind = skNone;
+  if (t.empty()) return kind;
+  // Most lines begin with a letter that no prefix begins with; compare the first one first.
   for (const TKeywordPrefix& prefix : kPrefixes) {
-    if (BeginsWith(t, prefix)) kind = prefix.kind;
+    if (prefix.text.front() == t.front() && BeginsWith(t, prefix)) kind = prefix.kind;
   }
   return kind;
 }

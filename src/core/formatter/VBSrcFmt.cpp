@@ -3,6 +3,7 @@
 #include "formatter/VBSrcFmt.h"
 
 #include <exception>
+#include <utility>
 
 #include "formatter/StatementParts.h"
 #include "formatter/TextOps.h"
@@ -83,15 +84,16 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
   Host.SetProgressRange(FormStart, N);
   Host.SetProgress(FormStart);
 
-  std::string source;
+  std::string source = FormStart < N ? normalized(FormStart) : std::string();
+  bool sourceContinues = FormStart > 0 && ContinuesLine(normalized(FormStart - 1));
   for (int i = FormStart; i < N && !Run.RunCancelled; ++i) {
     Host.SetProgress(i);
     Host.ProcessMessages();
     PrevLine = std::move(p);
-    source = normalized(i);
+    if (i > FormStart) source = std::move(NextLine);  // normalised as the next line last time
     p = source;
     NextLine = i < N - 1 ? normalized(i + 1) : std::string();
-    PrevLineContinues = i > 0 && ContinuesLine(normalized(i - 1));
+    PrevLineContinues = std::exchange(sourceContinues, ContinuesLine(source));
     const bool InputChanged = Pass > 0 && InputLines[static_cast<std::size_t>(i)].Mark.BackColor == clYellow;
 
     BeforeLineHook(p, Pass);
@@ -135,11 +137,12 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
 }
 
 bool TVBSrcFormatter::SplitLine(const std::string& p) {
-  if (Checked(Setting::MultiVarSplit) && IsMultiVar(p)) return SplitDeclarations(p);
-  if (Checked(Setting::MultiConstSplit) && IsMultiConst(p)) return SplitConstants(p);
-  if (Checked(Setting::IfThenSplit) && IsSingleLineIf(p)) return SplitSingleLineIf(p);
-  if (Checked(Setting::MultiStatementSplit) && IsMultiStatement(p)) return SplitStatements(p);
-  return false;
+  // A split that declines its line (an If split of a line that only looks like an If, say)
+  // leaves it to the splits after it.
+  return (Checked(Setting::MultiVarSplit) && IsMultiVar(p) && SplitDeclarations(p)) ||
+         (Checked(Setting::MultiConstSplit) && IsMultiConst(p) && SplitConstants(p)) ||
+         (Checked(Setting::IfThenSplit) && IsSingleLineIf(p) && SplitSingleLineIf(p)) ||
+         (Checked(Setting::MultiStatementSplit) && IsMultiStatement(p) && SplitStatements(p));
 }
 
 void TVBSrcFormatter::BeforeLineHook(std::string& p, int Pass) {
@@ -170,7 +173,9 @@ void TVBSrcFormatter::IndentLine(std::string& p) {
     p = Spaces(IndentLevel) + TrimLeft(p);
     return;
   }
-  const TStatementKind kind = ClassifyStatement(p);
+  TStatementKind kind = ClassifyStatement(p);
+  // A loop closed on its own line opens no block.
+  if (kind == skFor && ClosesOwnLoop(p)) kind = skNone;
   switch (kind) {
     case skEndFunction: case skEndSub: case skEndIf: case skEndSelect:
     case skLoop: case skWend: case skNext: case skEndType:

@@ -5,6 +5,7 @@
 #include "output/DirectoryListing.h"
 #include "output/PrepareOutput.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
 #include "platform/InOutError.h"
 #include "platform/TextLines.h"
@@ -16,7 +17,8 @@ namespace {
 void WriteStyledFile(TSourceMgt& project, TVBModule& module, const std::string& OutputDir, const TLines& lines) {
   const std::string OutputPath = JoinPath(OutputDir, module.FileName);
   const auto target = project.Paths.ForWriting(OutputPath);
-  if (!target) throw EInOutError("Unable to create " + OutputPath);
+  // A read-only file is not replaced, as the copies of the output step refuse one too.
+  if (!target || IsReadOnly(*target)) throw EInOutError("Unable to create " + OutputPath);
   const std::string bytes = JoinLinesCRLF(lines, [](const TLine& l) -> const std::string& { return l.Text; });
   if (const std::error_code ec = WriteFileAtomically(*target, bytes)) {
     throw EInOutError("Unable to write " + OutputPath + ": " + ec.message());
