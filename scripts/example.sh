@@ -8,10 +8,11 @@ bash scripts/install-deps.sh >&2
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
 cmake --build build/release --target tidemark-vb -j "$(nproc)" >&2
 
-# Settings of the example run: the defaults, kept apart from the user's own TIDEMARK.INI.
+# The example's own settings, kept apart from the user's TIDEMARK.INI.
 export TIDEMARK_HOME="$PWD/build/example/home"
 mkdir -p "$TIDEMARK_HOME"
-vb=build/release/src/cli/tidemark-vb
+cp examples/TIDEMARK.INI "$TIDEMARK_HOME/TIDEMARK.INI"
+vb=${TIDEMARK_VB:-build/release/src/cli/tidemark-vb}
 project=examples/ledger/LEDGER.MAK
 
 "$vb" format "$project" --output build/example/STYLED --quiet
