@@ -1,0 +1,32 @@
+// The aligned two-sided rows of a line difference: what both viewers of the difference show,
+// one row per display line, and what the command line prints.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tidemark {
+
+enum class TDiffKind { Equal, Replaced, OnlyA, OnlyB };
+
+// The text of the side that has no line (OnlyA on the right, OnlyB on the left) is empty.
+struct TDiffRow {
+  TDiffKind Kind;
+  std::string Left;
+  std::string Right;
+
+  bool operator==(const TDiffRow&) const = default;
+};
+
+// Walks both texts along the matches (matchOfA[i]: the line of B matched with line i of A, or -1)
+// and pairs the unmatched lines met at the same point as replaced; what is left of a block of
+// unmatched lines becomes one-sided rows.
+std::vector<TDiffRow> DisplayOptimalDiff(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                                         const std::vector<std::ptrdiff_t>& matchOfA);
+
+// MatchLines and DisplayOptimalDiff.
+std::vector<TDiffRow> DiffRows(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                               bool ignoreBlankStarts);
+
+}  // namespace tidemark

@@ -1,0 +1,179 @@
+// The fast matcher. Lines are interned to integers and A, a separator, B and a second separator
+// are laid end to end. The suffix array of that sequence tells, for a line of A and a length,
+// which lines of B start a run of at least that length with it (one interval of sorted suffixes);
+// a wavelet matrix over the sorted suffixes picks the first of those inside a range of B. No run
+// is ever counted line by line.
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string_view>
+#include <unordered_map>
+
+#include "diff/LineMatcher.h"
+#include "diff/RangeSearchTree.h"
+#include "diff/SuffixArray.h"
+#include "diff/WaveletMatrix.h"
+
+namespace tidemark {
+
+namespace {
+
+struct TRanges {
+  std::ptrdiff_t ALo, AHi, BLo, BHi;  // half-open
+};
+
+struct TRun {
+  std::ptrdiff_t A = -1;
+  std::ptrdiff_t B = -1;
+  std::ptrdiff_t Length = 0;
+};
+
+TSuffixArray SuffixesOf(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  std::unordered_map<std::string_view, std::ptrdiff_t> ids;
+  ids.reserve(a.size() + b.size());
+  const auto id = [&](const std::string& line) {
+    return ids.try_emplace(line, static_cast<std::ptrdiff_t>(ids.size())).first->second;
+  };
+  std::vector<std::ptrdiff_t> text(a.size() + b.size() + 2);
+  for (std::size_t p = 0; p < a.size(); ++p) text[p] = id(a[p]);
+  for (std::size_t p = 0; p < b.size(); ++p) text[a.size() + 1 + p] = id(b[p]);
+  // Separators that equal nothing keep every common prefix inside one text.
+  const auto lines = static_cast<std::ptrdiff_t>(ids.size());
+  text[a.size()] = lines;
+  text.back() = lines + 1;
+  return BuildSuffixArray(text, lines + 2);
+}
+
+class TLineMatcher {
+ public:
+  TLineMatcher(const std::vector<std::string>& a, const std::vector<std::string>& b, bool ignoreBlankStarts)
+      : sizeA_(std::ssize(a)),
+        sizeB_(std::ssize(b)),
+        suffixes_(SuffixesOf(a, b)),
+        longest_(LongestRuns(a, ignoreBlankStarts)),
+        lcp_(suffixes_.Lcp),
+        starts_(longest_),
+        linesOfB_(LinesOfB()) {}
+
+  std::vector<std::ptrdiff_t> MatchRanges() const;
+
+ private:
+  bool InB(std::ptrdiff_t position) const { return position > sizeA_ && position <= sizeA_ + sizeB_; }
+  std::vector<std::ptrdiff_t> LongestRuns(const std::vector<std::string>& a, bool ignoreBlankStarts) const;
+  std::vector<std::ptrdiff_t> LinesOfB() const;
+  TRun FindLongestRun(const TRanges& r) const;
+  std::ptrdiff_t FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t length, const TRanges& r) const;
+
+  std::ptrdiff_t sizeA_;
+  std::ptrdiff_t sizeB_;
+  TSuffixArray suffixes_;
+  // The longest run anywhere in B from each line of A (0 where no run may start): a bound that
+  // lets the search skip lines of A that cannot beat the best run found so far.
+  std::vector<std::ptrdiff_t> longest_;
+  TRangeSearchTree<std::less<>> lcp_;
+  TRangeSearchTree<std::greater<>> starts_;
+  // For each sorted suffix the line of B it starts at; sizeB_ for the suffixes that start in A.
+  TWaveletMatrix linesOfB_;
+};
+
+// The longest run from a line of A is its common prefix with the nearest suffix of B above or
+// below it in sorted order.
+std::vector<std::ptrdiff_t> TLineMatcher::LongestRuns(const std::vector<std::string>& a,
+                                                      bool ignoreBlankStarts) const {
+  constexpr std::ptrdiff_t kUnbounded = std::numeric_limits<std::ptrdiff_t>::max();
+  const auto& order = suffixes_.Order;
+  const auto& lcp = suffixes_.Lcp;
+  const auto n = std::ssize(order);
+  std::vector<std::ptrdiff_t> longest(a.size(), 0);
+  std::ptrdiff_t sinceB = 0;
+  for (std::ptrdiff_t k = 0; k < n; ++k) {
+    sinceB = std::min(sinceB, lcp[k]);
+    if (order[k] < sizeA_) longest[order[k]] = sinceB;
+    if (InB(order[k])) sinceB = kUnbounded;
+  }
+  sinceB = 0;
+  for (std::ptrdiff_t k = n - 1; k >= 0; --k) {
+    if (order[k] < sizeA_) longest[order[k]] = std::max(longest[order[k]], sinceB);
+    if (InB(order[k])) sinceB = kUnbounded;
+    sinceB = std::min(sinceB, lcp[k]);
+  }
+  if (ignoreBlankStarts) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i].empty()) longest[i] = 0;
+    }
+  }
+  return longest;
+}
+
+std::vector<std::ptrdiff_t> TLineMatcher::LinesOfB() const {
+  std::vector<std::ptrdiff_t> lines;
+  lines.reserve(suffixes_.Order.size());
+  for (const auto position : suffixes_.Order) lines.push_back(InB(position) ? position - sizeA_ - 1 : sizeB_);
+  return lines;
+}
+
+// The first line j of B in the ranges whose run with line i of A, cut at the ends of the ranges,
+// is at least length long; -1 when there is none. Needs i + length <= AHi.
+std::ptrdiff_t TLineMatcher::FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t length, const TRanges& r) const {
+  const std::ptrdiff_t rank = suffixes_.Rank[i];
+  const std::ptrdiff_t first = lcp_.Last(0, rank + 1, length);  // Lcp[0] == 0: always found
+  std::ptrdiff_t end = lcp_.First(rank + 1, std::ssize(suffixes_.Lcp), length);
+  if (end < 0) end = std::ssize(suffixes_.Lcp);
+  const std::ptrdiff_t j = linesOfB_.NextValue(first, end, r.BLo);
+  return j >= 0 && j <= r.BHi - length ? j : -1;
+}
+
+// Lines of A in rising order, each tried only when it might start a longer run than the best so
+// far: a strictly longer run is needed to replace it, which keeps the lowest line of A among equal
+// runs, and FirstRunStart keeps the first line of B.
+TRun TLineMatcher::FindLongestRun(const TRanges& r) const {
+  TRun best;
+  for (std::ptrdiff_t i = r.ALo;; ++i) {
+    i = starts_.First(i, r.AHi - best.Length, best.Length);
+    if (i < 0) return best;
+    std::ptrdiff_t length = best.Length + 1;
+    std::ptrdiff_t j = FirstRunStart(i, length, r);
+    if (j < 0) continue;
+    std::ptrdiff_t most = std::min(longest_[i], r.AHi - i);
+    while (length < most) {
+      const std::ptrdiff_t middle = length + (most - length + 1) / 2;
+      const std::ptrdiff_t start = FirstRunStart(i, middle, r);
+      if (start >= 0) {
+        length = middle;
+        j = start;
+      } else {
+        most = middle - 1;
+      }
+    }
+    best = {i, j, length};
+  }
+}
+
+// The ranges around each run are independent, so they wait on a list instead of the call stack,
+// whose depth would otherwise grow with the number of runs.
+std::vector<std::ptrdiff_t> TLineMatcher::MatchRanges() const {
+  std::vector<std::ptrdiff_t> match(static_cast<std::size_t>(sizeA_), -1);
+  std::vector<TRanges> pending{{0, sizeA_, 0, sizeB_}};
+  while (!pending.empty()) {
+    const TRanges r = pending.back();
+    pending.pop_back();
+    if (r.ALo == r.AHi || r.BLo == r.BHi) continue;
+    const TRun run = FindLongestRun(r);
+    if (run.Length == 0) continue;
+    for (std::ptrdiff_t k = 0; k < run.Length; ++k) match[run.A + k] = run.B + k;
+    pending.push_back({r.ALo, run.A, r.BLo, run.B});
+    pending.push_back({run.A + run.Length, r.AHi, run.B + run.Length, r.BHi});
+  }
+  return match;
+}
+
+}  // namespace
+
+std::vector<std::ptrdiff_t> MatchLines(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                                       bool ignoreBlankStarts) {
+  if (a.empty() || b.empty()) return std::vector<std::ptrdiff_t>(a.size(), -1);
+  return TLineMatcher(a, b, ignoreBlankStarts).MatchRanges();
+}
+
+}  // namespace tidemark

@@ -1,0 +1,22 @@
+// Which lines of two texts face each other as equal: the longest run of equal consecutive lines is
+// matched, then the parts before and after it are matched the same way. Of runs of equal length
+// the one starting at the lowest line of A wins, and for that line the first line of B.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tidemark {
+
+// For every line of A the line of B it is matched with, or -1. With ignoreBlankStarts an empty
+// line of A never starts a run, though a run may go on through one. Lines are compared as bytes.
+std::vector<std::ptrdiff_t> MatchLines(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                                       bool ignoreBlankStarts);
+
+// The same matching found by comparing every pair of lines and counting every run: slow on long
+// texts, kept as the reference that tests and fuzzing hold MatchLines to.
+std::vector<std::ptrdiff_t> MatchLinesDirect(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                                             bool ignoreBlankStarts);
+
+}  // namespace tidemark

@@ -1,0 +1,88 @@
+#include "diff/WaveletMatrix.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace tidemark {
+
+std::ptrdiff_t TWaveletMatrix::TLevel::Ones(std::ptrdiff_t p) const {
+  const std::uint64_t below = Bits[p / 64] & ((std::uint64_t{1} << (p % 64)) - 1);
+  return OnesBefore[p / 64] + std::popcount(below);
+}
+
+TWaveletMatrix::TWaveletMatrix(const std::vector<std::ptrdiff_t>& values) {
+  const std::ptrdiff_t largest = values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+  width_ = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(largest)));
+  levels_.resize(static_cast<std::size_t>(width_));
+  const std::size_t words = values.size() / 64 + 1;
+  std::vector<std::ptrdiff_t> current = values;
+  std::vector<std::ptrdiff_t> next;
+  next.reserve(values.size());
+  for (int level = 0; level < width_; ++level) {
+    const int bit = width_ - 1 - level;
+    TLevel& l = levels_[level];
+    l.Bits.assign(words, 0);
+    l.OnesBefore.assign(words, 0);
+    for (std::size_t p = 0; p < current.size(); ++p) {
+      if ((current[p] >> bit) & 1) l.Bits[p / 64] |= std::uint64_t{1} << (p % 64);
+    }
+    for (std::size_t w = 1; w < words; ++w) l.OnesBefore[w] = l.OnesBefore[w - 1] + std::popcount(l.Bits[w - 1]);
+    // Zeros keep their order and go first, then the ones.
+    next.clear();
+    for (const auto v : current) {
+      if (!((v >> bit) & 1)) next.push_back(v);
+    }
+    l.Zeros = static_cast<std::ptrdiff_t>(next.size());
+    for (const auto v : current) {
+      if ((v >> bit) & 1) next.push_back(v);
+    }
+    current.swap(next);
+  }
+}
+
+std::ptrdiff_t TWaveletMatrix::CountBelow(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t x) const {
+  if (x >> width_) return hi - lo;
+  std::ptrdiff_t count = 0;
+  for (int level = 0; level < width_; ++level) {
+    const TLevel& l = levels_[level];
+    const std::ptrdiff_t onesLo = l.Ones(lo);
+    const std::ptrdiff_t onesHi = l.Ones(hi);
+    if ((x >> (width_ - 1 - level)) & 1) {
+      count += (hi - onesHi) - (lo - onesLo);
+      lo = l.Zeros + onesLo;
+      hi = l.Zeros + onesHi;
+    } else {
+      lo -= onesLo;
+      hi -= onesHi;
+    }
+  }
+  return count;
+}
+
+std::ptrdiff_t TWaveletMatrix::Smallest(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t k) const {
+  std::ptrdiff_t value = 0;
+  for (int level = 0; level < width_; ++level) {
+    const TLevel& l = levels_[level];
+    const std::ptrdiff_t onesLo = l.Ones(lo);
+    const std::ptrdiff_t onesHi = l.Ones(hi);
+    const std::ptrdiff_t zeros = (hi - onesHi) - (lo - onesLo);
+    if (k < zeros) {
+      lo -= onesLo;
+      hi -= onesHi;
+    } else {
+      k -= zeros;
+      lo = l.Zeros + onesLo;
+      hi = l.Zeros + onesHi;
+      value |= std::ptrdiff_t{1} << (width_ - 1 - level);
+    }
+  }
+  return value;
+}
+
+std::ptrdiff_t TWaveletMatrix::NextValue(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t x) const {
+  if (lo >= hi) return -1;
+  const std::ptrdiff_t below = CountBelow(lo, hi, std::max<std::ptrdiff_t>(x, 0));
+  return below == hi - lo ? -1 : Smallest(lo, hi, below);
+}
+
+}  // namespace tidemark

@@ -1,0 +1,172 @@
+// The fast matcher against the direct one: the same matches, so the same rows, on many random and
+// structured pairs of texts, with and without IgnoreBlankStarts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
+#include "diff/DiffRows.h"
+#include "diff/LineMatcher.h"
+
+namespace tidemark {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class MatchOracleTest : public testing::Test {
+ protected:
+  std::mt19937 random{20240611};
+
+  std::size_t Below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); }
+
+  // Lines drawn from `distinct` texts, about one in blankEvery empty.
+  std::string Line(std::size_t distinct, std::size_t blankEvery) {
+    if (blankEvery > 0 && Below(blankEvery) == 0) return "";
+    std::string line = "l";
+    line += std::to_string(Below(distinct));
+    return line;
+  }
+
+  Lines Text(std::size_t size, std::size_t distinct, std::size_t blankEvery) {
+    Lines text;
+    for (std::size_t i = 0; i < size; ++i) text.push_back(Line(distinct, blankEvery));
+    return text;
+  }
+
+  // A few insertions, deletions and replacements, with lines old and new.
+  Lines Edited(Lines text, std::size_t edits, std::size_t distinct, std::size_t blankEvery) {
+    for (std::size_t e = 0; e < edits; ++e) {
+      const std::size_t at = Below(text.size() + 1);
+      switch (Below(3)) {
+        case 0:
+          text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), Line(distinct * 2, blankEvery));
+          break;
+        case 1:
+          if (at < text.size()) text.erase(text.begin() + static_cast<std::ptrdiff_t>(at));
+          break;
+        default:
+          if (at < text.size()) text[at] = Line(distinct * 2, blankEvery);
+          break;
+      }
+    }
+    return text;
+  }
+
+  Lines MovedBlock(Lines text) {
+    if (text.size() < 2) return text;
+    const std::size_t first = Below(text.size());
+    const std::size_t length = 1 + Below(text.size() - first);
+    Lines block(text.begin() + static_cast<std::ptrdiff_t>(first),
+                text.begin() + static_cast<std::ptrdiff_t>(first + length));
+    text.erase(text.begin() + static_cast<std::ptrdiff_t>(first),
+               text.begin() + static_cast<std::ptrdiff_t>(first + length));
+    const std::size_t to = Below(text.size() + 1);
+    text.insert(text.begin() + static_cast<std::ptrdiff_t>(to), block.begin(), block.end());
+    return text;
+  }
+
+  static void ExpectSameAsDirect(const Lines& a, const Lines& b) {
+    for (const bool ignoreBlankStarts : {false, true}) {
+      const auto fast = MatchLines(a, b, ignoreBlankStarts);
+      const auto direct = MatchLinesDirect(a, b, ignoreBlankStarts);
+      ASSERT_EQ(fast, direct) << Describe(a, b, ignoreBlankStarts);
+      const auto rows = DisplayOptimalDiff(a, b, fast);
+      ASSERT_EQ(rows, DisplayOptimalDiff(a, b, direct));
+      ExpectRowsHoldBothTexts(a, b, rows);
+    }
+  }
+
+  static void ExpectRowsHoldBothTexts(const Lines& a, const Lines& b, const std::vector<TDiffRow>& rows) {
+    Lines left;
+    Lines right;
+    for (const TDiffRow& row : rows) {
+      if (row.Kind != TDiffKind::OnlyB) {
+        left.push_back(row.Left);
+      } else {
+        ASSERT_EQ(row.Left, "");
+      }
+      if (row.Kind != TDiffKind::OnlyA) {
+        right.push_back(row.Right);
+      } else {
+        ASSERT_EQ(row.Right, "");
+      }
+      if (row.Kind == TDiffKind::Equal) {
+        ASSERT_EQ(row.Left, row.Right);
+      }
+    }
+    ASSERT_EQ(left, a);
+    ASSERT_EQ(right, b);
+  }
+
+  static std::string Describe(const Lines& a, const Lines& b, bool ignoreBlankStarts) {
+    std::string text = ignoreBlankStarts ? "IgnoreBlankStarts on\nA:" : "IgnoreBlankStarts off\nA:";
+    for (const auto& line : a) text += " [" + line.substr(0, 20) + "]";
+    text += "\nB:";
+    for (const auto& line : b) text += " [" + line.substr(0, 20) + "]";
+    return text;
+  }
+};
+
+TEST_F(MatchOracleTest, RandomTextsOfFewDistinctLines) {
+  for (int round = 0; round < 600; ++round) {
+    const std::size_t distinct = 1 + Below(4);
+    const Lines a = Text(Below(40), distinct, round % 3 == 0 ? 3 : 0);
+    const Lines b = Text(Below(40), distinct, round % 3 == 0 ? 3 : 0);
+    ExpectSameAsDirect(a, b);
+  }
+}
+
+TEST_F(MatchOracleTest, RandomTextsOfManyDistinctLines) {
+  for (int round = 0; round < 300; ++round) {
+    ExpectSameAsDirect(Text(Below(80), 30, 6), Text(Below(80), 30, 6));
+  }
+}
+
+TEST_F(MatchOracleTest, LongEqualRunsWithAFewEdits) {
+  for (int round = 0; round < 300; ++round) {
+    const std::size_t distinct = round % 2 == 0 ? 3 : 40;
+    const Lines a = Text(20 + Below(100), distinct, 5);
+    ExpectSameAsDirect(a, Edited(a, 1 + Below(6), distinct, 5));
+  }
+}
+
+TEST_F(MatchOracleTest, MovedBlocks) {
+  for (int round = 0; round < 300; ++round) {
+    const std::size_t distinct = round % 2 == 0 ? 4 : 50;
+    const Lines a = Text(2 + Below(80), distinct, 7);
+    const Lines moved = MovedBlock(a);
+    ExpectSameAsDirect(a, round % 3 == 0 ? Edited(moved, 2, distinct, 7) : moved);
+  }
+}
+
+TEST_F(MatchOracleTest, OneSideEmpty) {
+  for (int round = 0; round < 20; ++round) {
+    const Lines text = Text(Below(30), 3, 4);
+    ExpectSameAsDirect(text, {});
+    ExpectSameAsDirect({}, text);
+  }
+}
+
+TEST_F(MatchOracleTest, MostlyBlankLines) {
+  for (int round = 0; round < 200; ++round) {
+    Lines a(10 + Below(60), "");
+    for (std::size_t k = Below(4); k > 0; --k) a[Below(a.size())] = Line(3, 0);
+    ExpectSameAsDirect(a, Edited(a, 1 + Below(4), 3, 1));
+  }
+}
+
+TEST_F(MatchOracleTest, LongLinesDifferingAtTheirLastCharacter) {
+  for (int round = 0; round < 50; ++round) {
+    Lines a;
+    for (std::size_t i = 0, n = 5 + Below(30); i < n; ++i) a.push_back(std::string(1000, 'v') + Line(3, 0));
+    Lines b = a;
+    for (auto& line : b) {
+      if (Below(4) == 0) line.back() = 'X';
+    }
+    ExpectSameAsDirect(a, b);
+  }
+}
+
+}  // namespace
+}  // namespace tidemark

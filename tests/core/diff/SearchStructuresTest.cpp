@@ -1,0 +1,117 @@
+// The suffix array, the range search tree and the wavelet matrix held to plain scans on random
+// inputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
+#include "diff/RangeSearchTree.h"
+#include "diff/SuffixArray.h"
+#include "diff/WaveletMatrix.h"
+
+namespace tidemark {
+namespace {
+
+std::vector<std::ptrdiff_t> RandomValues(std::mt19937& random, std::size_t size, std::ptrdiff_t range) {
+  std::uniform_int_distribution<std::ptrdiff_t> value(0, range - 1);
+  std::vector<std::ptrdiff_t> values(size);
+  for (auto& v : values) v = value(random);
+  return values;
+}
+
+TEST(SuffixArrayTest, SortsSuffixesAndMeasuresNeighbourPrefixes) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 300; ++round) {
+    const std::ptrdiff_t alphabet = 1 + round % 5;
+    const auto text = RandomValues(random, static_cast<std::size_t>(round % 40), alphabet);
+    SCOPED_TRACE("round " + std::to_string(round));
+    const TSuffixArray s = BuildSuffixArray(text, alphabet);
+
+    std::vector<std::ptrdiff_t> expected(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) expected[i] = static_cast<std::ptrdiff_t>(i);
+    std::sort(expected.begin(), expected.end(), [&](std::ptrdiff_t x, std::ptrdiff_t y) {
+      return std::lexicographical_compare(text.begin() + x, text.end(), text.begin() + y, text.end());
+    });
+    ASSERT_EQ(s.Order, expected);
+    for (std::size_t k = 0; k < text.size(); ++k) {
+      ASSERT_EQ(s.Rank[s.Order[k]], static_cast<std::ptrdiff_t>(k));
+      std::ptrdiff_t common = 0;
+      if (k > 0) {
+        const auto x = text.begin() + s.Order[k - 1];
+        const auto y = text.begin() + s.Order[k];
+        common = std::mismatch(x, text.end(), y, text.end()).first - x;
+      }
+      ASSERT_EQ(s.Lcp[k], common) << "at " << k;
+    }
+  }
+}
+
+TEST(SuffixArrayTest, OneRepeatedSymbol) {
+  const std::vector<std::ptrdiff_t> text(1000, 0);
+  const TSuffixArray s = BuildSuffixArray(text, 1);
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    ASSERT_EQ(s.Order[k], static_cast<std::ptrdiff_t>(text.size() - 1 - k));
+    ASSERT_EQ(s.Lcp[k], static_cast<std::ptrdiff_t>(k));
+  }
+}
+
+template <class Order>
+void CheckSearchTree(std::mt19937& random) {
+  for (int round = 0; round < 200; ++round) {
+    const auto values = RandomValues(random, static_cast<std::size_t>(1 + round % 37), 10);
+    const TRangeSearchTree<Order> tree(values);
+    const auto n = static_cast<std::ptrdiff_t>(values.size());
+    for (std::ptrdiff_t from = 0; from <= n; ++from) {
+      for (std::ptrdiff_t to = 0; to <= n; ++to) {
+        for (std::ptrdiff_t bound = -1; bound <= 10; bound += 3) {
+          std::ptrdiff_t first = -1;
+          std::ptrdiff_t last = -1;
+          for (std::ptrdiff_t p = from; p < to; ++p) {
+            if (!Order{}(values[p], bound)) continue;
+            if (first < 0) first = p;
+            last = p;
+          }
+          ASSERT_EQ(tree.First(from, to, bound), first) << from << ' ' << to << ' ' << bound;
+          ASSERT_EQ(tree.Last(from, to, bound), last) << from << ' ' << to << ' ' << bound;
+        }
+      }
+    }
+  }
+}
+
+TEST(RangeSearchTreeTest, FindsFirstAndLastBelowABound) {
+  std::mt19937 random(11);
+  CheckSearchTree<std::less<>>(random);
+}
+
+TEST(RangeSearchTreeTest, FindsFirstAndLastAboveABound) {
+  std::mt19937 random(13);
+  CheckSearchTree<std::greater<>>(random);
+}
+
+TEST(WaveletMatrixTest, FindsTheSmallestValueAtLeastXInARange) {
+  std::mt19937 random(17);
+  for (int round = 0; round < 100; ++round) {
+    // Sizes around a word boundary of the bit vectors, ranges from a single value up.
+    const auto values = RandomValues(random, static_cast<std::size_t>(round % 3 == 0 ? 130 : round % 70),
+                                     1 + round % 40);
+    const TWaveletMatrix matrix(values);
+    const auto n = static_cast<std::ptrdiff_t>(values.size());
+    std::uniform_int_distribution<std::ptrdiff_t> position(0, n);
+    for (int query = 0; query < 300; ++query) {
+      std::ptrdiff_t lo = position(random);
+      std::ptrdiff_t hi = position(random);
+      if (lo > hi) std::swap(lo, hi);
+      const std::ptrdiff_t x = std::uniform_int_distribution<std::ptrdiff_t>(0, 45)(random);
+      std::ptrdiff_t expected = -1;
+      for (std::ptrdiff_t p = lo; p < hi; ++p) {
+        if (values[p] >= x && (expected < 0 || values[p] < expected)) expected = values[p];
+      }
+      ASSERT_EQ(matrix.NextValue(lo, hi, x), expected) << lo << ' ' << hi << ' ' << x;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tidemark
