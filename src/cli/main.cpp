@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "CliError.h"
+#include "DiffRowsCommand.h"
 #include "FormatFileCommand.h"
 #include "ProjectCommands.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   int exitCode = kExitDone;
   AddFormatFileCommand(app, exitCode);
   AddProjectCommands(app, exitCode);
+  AddDiffRowsOption(app);
 
   try {
     app.parse(argc, argv);
