@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "CliError.h"
 #include "platform/FileOps.h"
@@ -48,13 +47,13 @@ std::vector<std::string> ReadLines(const std::string& file) {
   return SplitLines(*bytes);
 }
 
-void PrintRows(const std::vector<std::string>& files) {
-  const std::string out = RowLines(DiffRows(ReadLines(files[0]), ReadLines(files[1]), false));
+}  // namespace
+
+void PrintFileRows(const std::string& a, const std::string& b) {
+  const std::string out = RowLines(DiffRows(ReadLines(a), ReadLines(b), false));
   std::fwrite(out.data(), 1, out.size(), stdout);
   if (std::fflush(stdout) != 0) throw ECliError("Unable to write the rows: " + std::string(std::strerror(errno)));
 }
-
-}  // namespace
 
 std::string RowLines(const std::vector<TDiffRow>& rows) {
   std::string out;
@@ -90,25 +89,6 @@ std::string SideBySide(const std::vector<TDiffRow>& rows, std::size_t columnWidt
     out += '\n';
   }
   return out;
-}
-
-void AddDiffRowsOption(CLI::App& app) {
-  CLI::App* diff = app.get_subcommand("diff");
-  CLI::Option* inputs = diff->get_option("INPUT");
-  auto files = std::make_shared<std::vector<std::string>>();
-  auto* what = diff->add_option_group("what to compare");
-  what->add_option(inputs);
-  inputs->required(false);
-  CLI::Option* rows = what->add_option("--rows", *files, "compare two files as they are and print one line per row: "
-                                                      "kind, tab, left text, tab, right text")
-                          ->expected(2)
-                          ->type_name("A B");
-  what->require_option(1);
-  // Runs once the command line is known to be sound; the diff command's own work then has no
-  // inputs and does nothing.
-  diff->parse_complete_callback([rows, files] {
-    if (rows->count() > 0) PrintRows(*files);
-  });
 }
 
 }  // namespace tidemark::cli

@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
 #include "diff/DiffRows.h"
 
 namespace tidemark::cli {
 
-// Adds --rows A B to the diff command (made by AddProjectCommands, which must come first): A and
-// B are compared as they are, and either they or the command's inputs are given, never both.
-void AddDiffRowsOption(CLI::App& app);
+// diff --rows A B: the two files compared as they are, RowLines of them to standard output.
+void PrintFileRows(const std::string& a, const std::string& b);
 
 // One line per row: the kind ("equal", "replaced", "onlyA", "onlyB"), a tab, the left text, a
 // tab, the right text.

@@ -9,6 +9,7 @@
 #include "CliError.h"
 #include "CliSettings.h"
 #include "ConsoleHost.h"
+#include "DiffRowsCommand.h"
 #include "UnifiedDiff.h"
 #include "formatter/TextOps.h"
 #include "formatter/VBSrcFmt.h"
@@ -31,6 +32,8 @@ struct ProjectOptions {
   std::vector<std::string> inputs;
   std::string output;
   std::vector<std::string> only;
+  std::vector<std::string> rows;  // diff --rows A B
+  bool sideBySide = false;        // diff --side-by-side
 };
 
 bool IsProjectFile(const std::string& path) {
@@ -48,7 +51,7 @@ std::vector<std::string> TextsOf(const TLines& lines) {
 // Reports each module of a run: one line for format and check, a unified diff for diff.
 class Reporter : public TRunObserver {
  public:
-  Reporter(Mode mode, TConsoleHost& host) : mode_(mode), host_(host) {}
+  Reporter(Mode mode, bool sideBySide, TConsoleHost& host) : mode_(mode), sideBySide_(sideBySide), host_(host) {}
 
   bool anyChanged = false;
   bool anyUnreadable = false;
@@ -75,7 +78,12 @@ class Reporter : public TRunObserver {
         if (changed) std::printf("%s: would change (%zu lines)\n", path.c_str(), marked);
         break;
       case Mode::Diff:
-        std::fputs(UnifiedDiff(source, styled, path, path + " (styled)").c_str(), stdout);
+        if (!sideBySide_) {
+          std::fputs(UnifiedDiff(source, styled, path, path + " (styled)").c_str(), stdout);
+        } else if (changed) {
+          std::printf("--- %s\n+++ %s (styled)\n", path.c_str(), path.c_str());
+          std::fputs(SideBySide(DiffRows(source, styled, false)).c_str(), stdout);
+        }
         break;
     }
     std::fflush(stdout);
@@ -83,6 +91,7 @@ class Reporter : public TRunObserver {
 
  private:
   Mode mode_;
+  bool sideBySide_;
   TConsoleHost& host_;
 };
 
@@ -144,8 +153,14 @@ void RunModuleFile(const ProjectOptions& options, const std::string& input, TCon
 }
 
 int Run(Mode mode, const ProjectOptions& options) {
+  if (!options.rows.empty()) {
+    if (!options.inputs.empty()) throw ECliError("--rows compares two files and takes no other input");
+    PrintFileRows(options.rows[0], options.rows[1]);
+    return kExitDone;
+  }
+  if (options.inputs.empty()) throw ECliError("Nothing to compare: give a project, module files or --rows A B");
   TConsoleHost host(stderr, options.settings.quiet);
-  Reporter reporter(mode, host);
+  Reporter reporter(mode, options.sideBySide, host);
   for (const auto& input : options.inputs) {
     if (IsProjectFile(input)) {
       RunProject(mode, options, input, host, reporter);
@@ -164,10 +179,18 @@ void AddCommand(CLI::App& app, int& exitCode, Mode mode, const char* name, const
   auto* command = app.add_subcommand(name, help);
   auto* inputs = command->add_option(manyInputs ? "INPUT" : "PROJECT", options->inputs,
                                      manyInputs ? "project files (.MAK) or module files" : "the project file (.MAK)");
-  inputs->required();
   if (!manyInputs) inputs->expected(1);
   if (mode == Mode::Format) {
     command->add_option("--output", options->output, "the output directory (default: BackupNewCodeDirectory)");
+  }
+  if (mode == Mode::Diff) {
+    command->add_option("--rows", options->rows, "compare two files as they are and print one line per row: "
+                                                 "kind, tab, left text, tab, right text")
+        ->expected(2)
+        ->type_name("A B");
+    command->add_flag("--side-by-side", options->sideBySide, "show the aligned rows in two columns");
+  } else {
+    inputs->required();
   }
   command->add_option("--only", options->only, "process only these modules, by file name")
       ->delimiter(',')

@@ -5,7 +5,6 @@
 #include <CLI/CLI.hpp>
 
 #include "CliError.h"
-#include "DiffRowsCommand.h"
 #include "FormatFileCommand.h"
 #include "ProjectCommands.h"
 
@@ -16,7 +15,6 @@ int main(int argc, char** argv) {
   int exitCode = kExitDone;
   AddFormatFileCommand(app, exitCode);
   AddProjectCommands(app, exitCode);
-  AddDiffRowsOption(app);
 
   try {
     app.parse(argc, argv);

@@ -45,7 +45,7 @@ TEST_F(DiffRowsCommand, BadUsageAndUnreadableFilesExitWithTwo) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {{"diff"}, "required"},
+      {{"diff"}, "Nothing to compare"},
       {{"diff", "--rows", "a.txt"}, "--rows"},
       {{"diff", "M.BAS", "--rows", "a.txt", "a.txt"}, "--rows"},
       {{"diff", "--rows", "a.txt", "missing.txt"}, "Unable to read missing.txt"},
