@@ -2,8 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tidemark::test {
 
@@ -26,5 +28,11 @@ class TempDir {
 std::filesystem::path FixturePath(std::string_view name);
 std::string ReadFileBytes(const std::filesystem::path& file);
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
+
+// Every file below dir, hidden ones and those in subdirectories included, with its bytes, by
+// its path relative to dir.
+std::map<std::string, std::string> SnapshotFiles(const std::filesystem::path& dir);
+// Every entry below dir (files and directories) by its path relative to dir, sorted.
+std::vector<std::string> ListTree(const std::filesystem::path& dir);
 
 }  // namespace tidemark::test

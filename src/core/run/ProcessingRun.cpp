@@ -26,6 +26,23 @@ void WriteStyledFile(TSourceMgt& project, TVBModule& module, const std::string& 
   module.OutputPath = OutputPath;
 }
 
+// Unloads a module's text however its processing ends, an error included: no other module's
+// text may be held while the next one is processed, and a later run must read the file afresh.
+class TUnloadWhenDone {
+ public:
+  TUnloadWhenDone(TSourceMgt& project, TVBModule& module) : project_(project), module_(module) {}
+  ~TUnloadWhenDone() {
+    project_.Current = &module_;
+    project_.UnloadCurrentText();
+  }
+  TUnloadWhenDone(const TUnloadWhenDone&) = delete;
+  TUnloadWhenDone& operator=(const TUnloadWhenDone&) = delete;
+
+ private:
+  TSourceMgt& project_;
+  TVBModule& module_;
+};
+
 void OfferDeletion(TSourceMgt& project, const std::string& OutputDir, THost& host) {
   const auto dir = project.Paths.Locate(OutputDir);
   if (host.MessageDlg("Delete all files in " + OutputDir + "?", TMsgDlgType::Confirmation,
@@ -55,10 +72,10 @@ std::string ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, T
   formatter.HeaderDate = options.HeaderDate;
   formatter.SpellCancelled = false;
   host.ShowProgress("Processing...");
-  std::vector<std::string> source;
   for (auto& entry : project.Modules) {
     if (run.RunCancelled) break;
     TVBModule& module = *entry;
+    const TUnloadWhenDone unload(project, module);
     if (module.Selected) {
       project.Current = &module;
       if (!project.LoadCurrentText()) {
@@ -67,13 +84,13 @@ std::string ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, T
                         TMsgDlgType::Warning, TMsgDlgButtons::OK);
         if (options.Observer) options.Observer->ModuleUnreadable(module);
       } else {
-        source.clear();
+        std::vector<std::string> source;
+        source.reserve(module.Text.size());
         for (const auto& line : module.Text) source.push_back(line.Text);
         formatter.ModuleKind = module.Kind == VB_FORM ? VB_FORM : VB_MODULE;
         host.SetProgressRange(0, static_cast<int>(source.size()));
         const int passes = formatter.FormatPasses(source, module.FileName);
         if (!run.RunCancelled) {
-          module.Processed = true;
           if (!options.DryRun) {
             if (settings.Checked(Setting::PreviewBeforeSaving) && options.Preview &&
                 options.Preview->ShowPreview("File: " + module.FileName, module.Text, formatter.OutputLines)) {
@@ -81,12 +98,12 @@ std::string ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, T
             }
             WriteStyledFile(project, module, OutputDir, formatter.OutputLines);
           }
+          // Only once written: a write that fails must not leave the module marked Processed.
+          module.Processed = true;
           if (options.Observer) options.Observer->ModuleFormatted(module, passes, formatter.OutputLines);
         }
       }
     }
-    project.Current = &module;
-    project.UnloadCurrentText();
   }
 
   if (run.RunCancelled && !options.DryRun && options.AskDeletion) OfferDeletion(project, OutputDir, host);
