@@ -96,5 +96,61 @@ TEST_F(FormatFile, BadUsageAndUnreadableInputExitWithTwo) {
   }
 }
 
+TEST_F(FormatFile, MarksEveryCreatedLineAndKeepsAnAlignedDeclarationsMark) {
+  // The group of three comment lines is framed, the long line's comment goes to the line
+  // before it, and the two declarations at the top get one As column in the second pass.
+  constexpr const char* source = R"(Sub Main ()
+    Dim a As Integer
+Dim bbbb As String
+    ' one
+    ' two
+    ' three
+    x = 1: y = 2
+    If x Then y = 3 Else y = 4
+    Dim c, d
+    zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz = 1 ' moves up
+End Sub
+)";
+  const CliResult r = RunCli({"format-file", "--defaults", "--marks", "--set", "OptionExplicitInsert=0", "--set",
+                              "MultiVarSplit=1", "--set", "IfThenSplit=1", "--set", "MultiStatementSplit=1", "--set",
+                              "GrpInLineCommentsFixedColUnavail=1", "--set", "SingleLineCommentGroupQty=3"},
+                             home.path(), source);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // Each output line as its mark and its text without the surrounding blanks.
+  std::vector<std::string> rows;
+  for (std::size_t at = 0; at < r.out.size();) {
+    const std::size_t end = r.out.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos) << r.out;
+    const std::string line = r.out.substr(at, end - at);
+    const std::size_t first = line.find_first_not_of(' ', 2);
+    rows.push_back(line.substr(0, 2) + line.substr(first, line.find_last_not_of(' ') + 1 - first));
+    at = end + 2;
+  }
+  const std::string block(50, '*');
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "U Sub Main ()",
+                      "U Dim a    As Integer",   // aligned only: unchanged as it was
+                      "C Dim bbbb As String",    // indented in the first pass
+                      "C '" + block,
+                      "U ' one",
+                      "U ' two",
+                      "U ' three",
+                      "C '" + block,
+                      "C x = 1",
+                      "C y = 2",
+                      "C If x Then",
+                      "C y = 3",
+                      "C Else",
+                      "C y = 4",
+                      "C End If",
+                      "C Dim c",
+                      "C Dim d",
+                      "C ' moves up",
+                      "C zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz = 1",
+                      "U End Sub",
+                  }))
+      << r.out;
+}
+
 }  // namespace
 }  // namespace tidemark::test

@@ -1,0 +1,323 @@
+// tidemark-vb format, check and diff end to end on projects built in temporary directories:
+// what each backup mode leaves in the output directory, the reader's messages, exit codes,
+// --only and --output, and a hostile project file that must reach nothing outside.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "CliRunner.h"
+#include "TestSupport.h"
+
+namespace tidemark::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string NotTextQuestion(const std::string& line) {
+  return line + " is not an ASCII file.  It will not be added to the project.  Select Cancel to quit loading "
+                "the project or OK to continue.\n";
+}
+
+constexpr const char* kMainForm =
+    "VERSION 2.00\r\nBegin Form frmMain\r\n   Caption = \"Main\"\r\nEnd\r\nSub Form_Load ()\r\nx = 1\r\nEnd Sub\r\n";
+constexpr const char* kGlobals = "Global Const APP = 1\r\nSub Init ()\r\nIf APP Then x = 1\r\nEnd Sub\r\n";
+constexpr const char* kReport = "VERSION 2.00\r\nBegin Form frmReport\r\nEnd\r\nSub Print_Click ()\r\ny = 2\r\nEnd Sub\r\n";
+
+std::string ModuleText(const std::string& name) { return "Sub " + name + " ()\nx = 1\nEnd Sub\n"; }
+
+class ProjectCommands : public ::testing::Test {
+ protected:
+  ProjectCommands() { WriteFileBytes(home / "TIDEMARK.INI", "[Drives]\r\nC=" + DriveC().string() + "\r\n"); }
+
+  fs::path Proj() const { return work / "proj"; }
+  fs::path Styled() const { return Proj() / "STYLED"; }
+  fs::path DriveC() const { return work / "driveC"; }
+  std::string Mak() const { return (Proj() / "PROJ.MAK").string(); }
+
+  void WriteMak(const std::vector<std::string>& lines) const {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    WriteFileBytes(Proj() / "PROJ.MAK", bytes);
+  }
+  // Modules A.BAS, B.BAS, ... in the project directory, listed in this order.
+  void WriteModules(const std::vector<std::string>& names) const {
+    std::vector<std::string> lines;
+    for (const std::string& name : names) {
+      WriteFileBytes(Proj() / (name + ".BAS"), ModuleText(name));
+      lines.push_back(name + ".BAS");
+    }
+    WriteMak(lines);
+  }
+
+  // command PROJECT.MAK with the defaults, a fixed header date and the extra arguments.
+  CliResult Run(const std::string& command, const std::vector<std::string>& extra = {},
+                const std::string& input = {}) const {
+    std::vector<std::string> args = {command, input.empty() ? Mak() : input, "--defaults", "--date", "12/22/94"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunCli(args, home.path(), {}, work.path());
+  }
+
+  // What format-file makes of the module with the same settings: what the run must write.
+  std::string FormatFile(const fs::path& module, const std::vector<std::string>& extra = {}) const {
+    const CliResult r = Run("format-file", extra, module.string());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return r.out;
+  }
+
+  TempDir home;
+  TempDir work;
+};
+
+// A form with its ".FRX", a code module, a custom control with a full path, a form in a
+// subdirectory and setting lines; beside them a file the project does not name, a hidden
+// file and a subdirectory of their own.
+class BackupModes : public ProjectCommands {
+ protected:
+  BackupModes() {
+    WriteFileBytes(Proj() / "MAIN.FRM", kMainForm);
+    WriteFileBytes(Proj() / "MAIN.FRX", std::string("\x00\x01\xff", 3));
+    WriteFileBytes(Proj() / "GLOBALS.BAS", kGlobals);
+    WriteFileBytes(Proj() / "SUB" / "REPORT.FRM", kReport);
+    WriteFileBytes(Proj() / "SUB" / "REPORT.FRX", "frx");
+    WriteFileBytes(DriveC() / "VB" / "GRID.VBX", "vbx");
+    WriteFileBytes(Proj() / "NOTES.TXT", "notes");
+    WriteFileBytes(Proj() / ".hidden", "hidden");
+    WriteFileBytes(Proj() / "OTHER" / "INNER.TXT", "inner");
+    WriteMak({"MAIN.FRM", "GLOBALS.BAS", "C:\\VB\\GRID.VBX", "SUB\\REPORT.FRM", "ProjWinSize=152,402,248,215",
+              "Title=\"Demo\""});
+  }
+};
+
+TEST_F(BackupModes, EachModeLeavesItsListingAndAFlattenedProjectFile) {
+  struct Case {
+    const char* mode;
+    std::vector<std::string> listing;
+  };
+  const std::string flattened =
+      "MAIN.FRM\r\nGLOBALS.BAS\r\nC:\\VB\\GRID.VBX\r\nREPORT.FRM\r\nProjWinSize=152,402,248,215\r\nTitle=\"Demo\"\r\n";
+  const Case cases[] = {
+      {"BackupOnlyNewFiles", {"GLOBALS.BAS", "MAIN.FRM", "REPORT.FRM"}},
+      {"BackupMAKFiles", {"GLOBALS.BAS", "MAIN.FRM", "MAIN.FRX", "PROJ.MAK", "REPORT.FRM"}},
+      {"BackupAllFiles", {"GLOBALS.BAS", "MAIN.FRM", "MAIN.FRX", "NOTES.TXT", "PROJ.MAK", "REPORT.FRM"}},
+  };
+  const auto sources = SnapshotFiles(Proj());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    fs::remove_all(Styled());
+    const CliResult r = Run("format", {"--set", std::string(c.mode) + "=1"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ListTree(Styled()), c.listing);
+
+    const auto lines = LinesOf(r.out);
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    EXPECT_TRUE(lines[0].starts_with("MAIN.FRM: ")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("GLOBALS.BAS: ")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("REPORT.FRM: ")) << lines[2];
+    EXPECT_EQ(lines[3], "Conversion Completed.");
+
+    EXPECT_EQ(ReadFileBytes(Styled() / "MAIN.FRM"), FormatFile(Proj() / "MAIN.FRM"));
+    EXPECT_EQ(ReadFileBytes(Styled() / "GLOBALS.BAS"), FormatFile(Proj() / "GLOBALS.BAS"));
+    EXPECT_EQ(ReadFileBytes(Styled() / "REPORT.FRM"), FormatFile(Proj() / "SUB" / "REPORT.FRM"));
+    if (fs::exists(Styled() / "PROJ.MAK")) {
+      EXPECT_EQ(ReadFileBytes(Styled() / "PROJ.MAK"), flattened);
+      EXPECT_EQ(ReadFileBytes(Styled() / "MAIN.FRX"), ReadFileBytes(Proj() / "MAIN.FRX"));
+    }
+    auto after = SnapshotFiles(Proj());
+    std::erase_if(after, [](const auto& file) { return file.first.starts_with("STYLED/"); });
+    EXPECT_EQ(after, sources) << "the sources are only read";
+    EXPECT_EQ(ListTree(DriveC()), (std::vector<std::string>{"VB", "VB/GRID.VBX"}));
+  }
+}
+
+TEST_F(ProjectCommands, AFormIsKnownByItsUpperCasedExtensionAndATrailingBlankMakesAModule) {
+  // Sub headers only in forms show which kind the reader gave each entry.
+  WriteFileBytes(Proj() / "main.frm", "VERSION 2.00\r\nBegin Form frmMain\r\nEnd\r\nSub Shown ()\r\nEnd Sub\r\n");
+  WriteFileBytes(Proj() / "OTHER.FRM", "VERSION 2.00\r\nBegin Form frmOther\r\nEnd\r\nSub Hidden ()\r\nEnd Sub\r\n");
+  WriteMak({"main.frm", "OTHER.FRM "});
+  const CliResult r = Run("format", {"--set", "BackupOnlyNewFiles=1", "--set", "SubLevelCommentsPerform=1", "--set",
+                                     "GrpSubLevelComments=0"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ListTree(Styled()), (std::vector<std::string>{"OTHER.FRM", "main.frm"})) << "no name with the blank";
+  EXPECT_TRUE(Contains(ReadFileBytes(Styled() / "main.frm"), "Name   :  Shown"));
+  const std::string other = ReadFileBytes(Styled() / "OTHER.FRM");
+  EXPECT_TRUE(Contains(other, "Sub Hidden ()"));
+  EXPECT_FALSE(Contains(other, "Name   :  Hidden"));
+}
+
+TEST_F(ProjectCommands, AMissingModuleAndABinaryFormAreSkippedWithTheProgramsMessage) {
+  WriteFileBytes(Proj() / "A.BAS", ModuleText("A"));
+  const std::string binary = "\xfc\x01\x02\x03" + std::string(40, 'x');
+  WriteFileBytes(Proj() / "BINARY.FRM", binary);
+  WriteMak({"A.BAS", "MISSING.BAS", "BINARY.FRM"});
+  const CliResult r = Run("format");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, NotTextQuestion("MISSING.BAS") + NotTextQuestion("BINARY.FRM"));
+  const auto lines = LinesOf(r.out);
+  ASSERT_EQ(lines.size(), 2u) << r.out;
+  EXPECT_TRUE(lines[0].starts_with("A.BAS: "));
+  EXPECT_EQ(lines[1], "Conversion Completed.");
+  EXPECT_EQ(ListTree(Styled()), (std::vector<std::string>{"A.BAS", "BINARY.FRM", "PROJ.MAK"}));
+  EXPECT_EQ(ReadFileBytes(Styled() / "BINARY.FRM"), binary) << "copied, never styled";
+}
+
+TEST_F(ProjectCommands, AProjectFileOfOnlySettingAndLibraryLinesIsEmpty) {
+  WriteMak({"ProjWinSize=152,402,248,215", "C:\\VB\\GRID.VBX", "MSAFINX.DLL", "Title=\"Nothing\""});
+  for (const char* command : {"format", "check", "diff"}) {
+    SCOPED_TRACE(command);
+    const CliResult r = Run(command);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.starts_with(".MAK file is empty.\n")) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(Styled()));
+  }
+}
+
+TEST_F(ProjectCommands, AReadOnlyProjectFileEndsTheRunInMakFilesMode) {
+  WriteModules({"A"});
+  fs::permissions(Proj() / "PROJ.MAK", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const std::string before = ReadFileBytes(Proj() / "PROJ.MAK");
+  const CliResult r = Run("format");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(Contains(r.err, "Unable to write to " + (Styled() / "PROJ.MAK").string())) << r.err;
+  EXPECT_EQ(r.out, "") << "no module formatted, no completion message";
+  EXPECT_EQ(ReadFileBytes(Styled() / "A.BAS"), ModuleText("A")) << "only the backup copy";
+  EXPECT_EQ(ReadFileBytes(Proj() / "PROJ.MAK"), before);
+}
+
+TEST_F(ProjectCommands, CheckExitsOneWhenAModuleWouldChangeAndZeroOnTheStyledCopy) {
+  WriteModules({"A", "B"});
+  const CliResult changes = Run("check");
+  EXPECT_EQ(changes.exitCode, 1) << changes.err;
+  const auto lines = LinesOf(changes.out);
+  ASSERT_EQ(lines.size(), 2u) << changes.out;
+  EXPECT_TRUE(lines[0].starts_with((Proj() / "A.BAS").string() + ": would change (")) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with((Proj() / "B.BAS").string() + ": would change (")) << lines[1];
+  EXPECT_FALSE(fs::exists(Styled())) << "check writes nothing";
+
+  ASSERT_EQ(Run("format").exitCode, 0);
+  const CliResult styled = Run("check", {}, (Styled() / "PROJ.MAK").string());
+  EXPECT_EQ(styled.exitCode, 0) << styled.out << styled.err;
+  EXPECT_EQ(styled.out, "");
+
+  // Module files: only the one that would change is listed.
+  const CliResult files = RunCli({"check", "--defaults", (Styled() / "A.BAS").string(), (Proj() / "B.BAS").string()},
+                                 home.path());
+  EXPECT_EQ(files.exitCode, 1);
+  EXPECT_EQ(LinesOf(files.out).size(), 1u) << files.out;
+  EXPECT_TRUE(files.out.starts_with((Proj() / "B.BAS").string() + ": would change (")) << files.out;
+}
+
+TEST_F(ProjectCommands, DiffPrintsAUnifiedDiffOfWhatWouldChange) {
+  WriteFileBytes(Proj() / "A.BAS", "Sub A ()\nx = 1\nEnd Sub\n");
+  WriteFileBytes(Proj() / "B.BAS", "Sub B ()\r\n    x = 1\r\nEnd Sub\r\n");  // styled already
+  WriteMak({"A.BAS", "B.BAS"});
+  const auto before = SnapshotFiles(work.path());
+  const std::string a = (Proj() / "A.BAS").string();
+  const std::string expected = "--- " + a + "\n+++ " + a + " (styled)\n@@ -1,3 +1,3 @@\n Sub A ()\n-x = 1\n+    x = 1\n End Sub\n";
+
+  const CliResult project = Run("diff", {"--set", "OptionExplicitInsert=0"});
+  EXPECT_EQ(project.exitCode, 0) << project.err;
+  EXPECT_EQ(project.out, expected);
+  const CliResult file = Run("diff", {"--set", "OptionExplicitInsert=0"}, a);
+  EXPECT_EQ(file.exitCode, 0) << file.err;
+  EXPECT_EQ(file.out, expected);
+  EXPECT_EQ(SnapshotFiles(work.path()), before);
+}
+
+TEST_F(ProjectCommands, OnlySelectsModulesByFileNameWhateverTheCase) {
+  WriteModules({"A", "B", "C"});
+  const CliResult r = Run("format", {"--set", "BackupOnlyNewFiles=1", "--only", "b.bas,C.BAS"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ListTree(Styled()), (std::vector<std::string>{"B.BAS", "C.BAS"}));
+  const auto lines = LinesOf(r.out);
+  ASSERT_EQ(lines.size(), 3u) << r.out;
+  EXPECT_TRUE(lines[0].starts_with("B.BAS: "));
+  EXPECT_TRUE(lines[1].starts_with("C.BAS: "));
+
+  const CliResult check = Run("check", {"--only", "A.BAS"});
+  EXPECT_EQ(check.exitCode, 1);
+  EXPECT_EQ(check.out, (Proj() / "A.BAS").string() + ": would change (3 lines)\n");
+
+  const auto before = SnapshotFiles(work.path());
+  for (const char* command : {"format", "check", "diff"}) {
+    SCOPED_TRACE(command);
+    const CliResult unknown = Run(command, {"--only", "A.BAS,NOPE.BAS"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(Contains(unknown.err, "The project has no module NOPE.BAS")) << unknown.err;
+    EXPECT_EQ(unknown.out, "");
+  }
+  EXPECT_EQ(SnapshotFiles(work.path()), before);
+}
+
+TEST_F(ProjectCommands, OutputTakesTheDirectoryFromTheCommandLine) {
+  WriteModules({"A"});
+  const CliResult r = Run("format", {"--set", "BackupOnlyNewFiles=1", "--output", "elsewhere"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ListTree(work / "elsewhere"), std::vector<std::string>{"A.BAS"});
+  EXPECT_EQ(ReadFileBytes(work / "elsewhere" / "A.BAS"), FormatFile(Proj() / "A.BAS"));
+  EXPECT_FALSE(fs::exists(Styled()));
+}
+
+// Lines that climb out of the project directory, name host paths, a drive that is not mapped
+// or climb above a mapped drive's root, and a link that leads outside: none of them is read,
+// and no copy, styled file or flattened line lands outside the output directory.
+TEST_F(ProjectCommands, AHostileProjectFileReachesNothingOutside) {
+  const fs::path outside = work / "outside";
+  for (const char* name : {"SECRET.BAS", "SECRET.FRX", "VICTIM.FRM", "VICTIM.FRX"}) {
+    WriteFileBytes(outside / name, "Sub Secret ()\nx = 1\nEnd Sub\n");
+  }
+  WriteFileBytes(DriveC() / "VB" / "SHARED.BAS", ModuleText("Shared"));
+  WriteFileBytes(Proj() / "GOOD.BAS", ModuleText("Good"));
+  fs::create_directories(Proj());
+  fs::create_symlink(outside / "SECRET.BAS", Proj() / "LINK.BAS");
+  const std::string hostPath = (outside / "SECRET.BAS").string();
+  const std::vector<std::string> hostile = {"..\\outside\\SECRET.BAS",
+                                            "..\\..\\outside\\VICTIM.FRM",
+                                            "SUB\\..\\..\\outside\\SECRET.BAS",
+                                            hostPath,
+                                            "\\" + hostPath,
+                                            "..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\.." + hostPath,
+                                            "C:\\..\\outside\\SECRET.BAS",
+                                            "D:\\SECRET.BAS",
+                                            "LINK.BAS"};
+  std::vector<std::string> lines = {"GOOD.BAS", "C:\\VB\\SHARED.BAS"};
+  lines.insert(lines.end(), hostile.begin(), hostile.end());
+  WriteMak(lines);
+  std::string questions;
+  for (const std::string& line : hostile) questions += NotTextQuestion(line);
+
+  const auto snapshot = SnapshotFiles(work.path());
+  const auto tree = ListTree(work.path());
+  for (const char* command : {"check", "diff", "format"}) {
+    SCOPED_TRACE(command);
+    const CliResult r = Run(command, {"--set", "BackupAllFiles=1"});
+    EXPECT_EQ(r.exitCode, std::string(command) == "check" ? 1 : 0) << r.err;
+    EXPECT_EQ(r.err, questions);
+    EXPECT_FALSE(Contains(r.out, "Secret")) << r.out;
+    EXPECT_TRUE(Contains(r.out, "GOOD.BAS")) << r.out;
+    EXPECT_TRUE(Contains(r.out, "SHARED.BAS")) << "the mapped drive is read: " << r.out;
+  }
+
+  auto after = SnapshotFiles(work.path());
+  std::erase_if(after, [](const auto& file) { return file.first.starts_with("proj/STYLED/"); });
+  EXPECT_EQ(after, snapshot);
+  auto afterTree = ListTree(work.path());
+  std::erase_if(afterTree, [](const std::string& name) { return name.starts_with("proj/STYLED"); });
+  EXPECT_EQ(afterTree, tree);
+  EXPECT_EQ(ListTree(Styled()), (std::vector<std::string>{"GOOD.BAS", "PROJ.MAK", "SHARED.BAS"}));
+  for (const auto& [name, bytes] : SnapshotFiles(Styled())) EXPECT_FALSE(Contains(bytes, "Secret")) << name;
+}
+
+}  // namespace
+}  // namespace tidemark::test
