@@ -64,15 +64,18 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
   }
   if (!Run.RunCancelled) {
     // Backwards from the first procedure, or from the last line of a module without one, to
-    // the "End" of a form description.
+    // the "End" of a form description. Option Explicit is looked for above that "End" too:
+    // indenting a bare "End" statement to column 0 makes the next pass take it for the end of
+    // the description, and that pass must still see the Option Explicit inserted before it.
     for (int j = first < N ? first : N - 1; j >= 0; --j) {
       p = normalized(j);
       if (IsOptionExplicitLine(p)) OptionExplicitFound = true;
-      if (IsDescriptionEnd(p)) {
+      if (FormStart == 0 && IsDescriptionEnd(p)) {
         FormStart = j + 1;
-        break;
+        if (OptionExplicitFound) break;
       }
     }
+    if (FormStart > 0) p = normalized(FormStart - 1);
   }
 
   for (int i = 0; i < FormStart; ++i) Append(normalized(i), NewUnchangedMark());
