@@ -10,8 +10,6 @@
 #include "FormatHarness.h"
 #include "TestSupport.h"
 #include "formatter/VBSrcFmt.h"
-#include "platform/SilentHost.h"
-#include "platform/TextLines.h"
 #include "settings/INIControls.h"
 
 namespace tidemark {
@@ -26,26 +24,10 @@ TSettingsStore CommentSettings() {
   return settings;
 }
 
-struct PassResult {
-  std::vector<std::string> lines;
-  std::string marks;  // C changed, U unchanged, one letter a line
-  bool rewritten = false;
-};
+using PassResult = test::PassOutcome;
 
 PassResult RunPass(const TSettingsStore& settings, std::string_view source, int pass = 0) {
-  TSilentHost host;
-  TRunState run;
-  TVBSrcFormatter formatter(settings, run, host);
-  TLines input;
-  for (auto& line : SplitLines(source)) input.push_back(TLine{std::move(line), NewUnchangedMark()});
-  formatter.FormatModule(input, pass);
-  PassResult result;
-  for (const auto& line : formatter.OutputLines) {
-    result.lines.push_back(line.Text);
-    result.marks += line.Mark == NewChangedMark() ? 'C' : 'U';
-  }
-  result.rewritten = formatter.Rewritten;
-  return result;
+  return test::FormatPass(source, settings, pass);
 }
 
 using Lines = std::vector<std::string>;
