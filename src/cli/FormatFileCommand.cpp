@@ -16,6 +16,7 @@
 #include "formatter/TextOps.h"
 #include "formatter/VBSrcFmt.h"
 #include "platform/TextLines.h"
+#include "verify/MeaningCheck.h"
 
 namespace tidemark::cli {
 
@@ -26,6 +27,7 @@ struct FormatFileOptions {
   std::string file = "-";
   std::string kind;
   bool marks = false;
+  bool verify = false;
 };
 
 std::string ReadInput(const std::string& file) {
@@ -61,7 +63,15 @@ int Run(const FormatFileOptions& options) {
   TVBSrcFormatter formatter(settings, run, host);
   formatter.ModuleKind = KindOf(options);
   formatter.HeaderDate = options.settings.date;
-  formatter.FormatPasses(SplitLines(source), options.file);
+  const std::vector<std::string> lines = SplitLines(source);
+  formatter.FormatPasses(lines, options.file);
+  if (options.verify) {
+    std::vector<std::string> styled;
+    for (const TLine& line : formatter.OutputLines) styled.push_back(line.Text);
+    if (const auto difference = CompareMeaning(lines, styled, run.TabWidth)) {
+      throw ECliError(options.file + ": not written, " + DescribeDifference(*difference));
+    }
+  }
 
   const std::string out = JoinLinesCRLF(formatter.OutputLines, [&](const TLine& line) {
     if (!options.marks) return line.Text;
@@ -81,6 +91,7 @@ void AddFormatFileCommand(CLI::App& app, int& exitCode) {
   command->add_option("--kind", options->kind, "form or module (default: by the file's extension)")
       ->check(CLI::IsMember({"form", "module"}));
   command->add_flag("--marks", options->marks, "prefix each line with \"C \" (changed) or \"U \" (unchanged)");
+  command->add_flag("--verify", options->verify, "write nothing when the styled text changes what the program does");
   AddSettingsOptions(*command, options->settings);
   command->callback([options, &exitCode] { exitCode = Run(*options); });
 }

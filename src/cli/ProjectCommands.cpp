@@ -18,6 +18,7 @@
 #include "platform/TextLines.h"
 #include "project/ReadProject.h"
 #include "run/ProcessingRun.h"
+#include "verify/MeaningCheck.h"
 
 namespace tidemark::cli {
 
@@ -34,6 +35,7 @@ struct ProjectOptions {
   std::vector<std::string> only;
   std::vector<std::string> rows;  // diff --rows A B
   bool sideBySide = false;        // diff --side-by-side
+  bool verify = false;            // format and check --verify
 };
 
 bool IsProjectFile(const std::string& path) {
@@ -55,11 +57,13 @@ class Reporter : public TRunObserver {
 
   bool anyChanged = false;
   bool anyUnreadable = false;
+  bool anyRefused = false;
 
   void ModuleFormatted(const TVBModule& module, int passes, const TLines& output) override {
     Report(module.SourcePath, module.FileName, TextsOf(module.Text), output, passes);
   }
   void ModuleUnreadable(const TVBModule&) override { anyUnreadable = true; }
+  void ModuleRefused(const TVBModule&, const TMeaningDifference&) override { anyRefused = true; }
 
   void Report(const std::string& path, const std::string& name, const std::vector<std::string>& source,
               const TLines& output, int passes) {
@@ -128,6 +132,7 @@ void RunProject(Mode mode, const ProjectOptions& options, const std::string& inp
   runOptions.AskDeletion = false;
   runOptions.HeaderDate = options.settings.date;
   runOptions.Observer = &reporter;
+  runOptions.Verify = options.verify;
   if (!options.output.empty()) runOptions.OutputDir = fs::absolute(options.output).string();
   if (mode == Mode::Format) {
     BeginProcessing(*project, settings, run, host, runOptions);
@@ -149,6 +154,13 @@ void RunModuleFile(const ProjectOptions& options, const std::string& input, TCon
   formatter.HeaderDate = options.settings.date;
   const std::vector<std::string> source = SplitLines(*bytes);
   const int passes = formatter.FormatPasses(source, input);
+  if (options.verify) {
+    if (const auto difference = CompareMeaning(source, TextsOf(formatter.OutputLines), run.TabWidth)) {
+      host.MessageDlg(input + ": " + DescribeDifference(*difference), TMsgDlgType::Warning, TMsgDlgButtons::OK);
+      reporter.anyRefused = true;
+      return;
+    }
+  }
   reporter.Report(input, input, source, formatter.OutputLines, passes);
 }
 
@@ -170,6 +182,7 @@ int Run(Mode mode, const ProjectOptions& options) {
       RunModuleFile(options, input, host, reporter);
     }
   }
+  if (reporter.anyRefused) return kExitBadInput;
   if (mode == Mode::Check && reporter.anyChanged) return kExitChanges;
   return reporter.anyUnreadable ? kExitBadInput : kExitDone;
 }
@@ -191,6 +204,7 @@ void AddCommand(CLI::App& app, int& exitCode, Mode mode, const char* name, const
     command->add_flag("--side-by-side", options->sideBySide, "show the aligned rows in two columns");
   } else {
     inputs->required();
+    command->add_flag("--verify", options->verify, "refuse a module whose styled text changes what the program does");
   }
   command->add_option("--only", options->only, "process only these modules, by file name")
       ->delimiter(',')

@@ -43,6 +43,21 @@ class TUnloadWhenDone {
   TVBModule& module_;
 };
 
+// A styled text that says something its source does not is shown, not written.
+bool RefuseChangedMeaning(const TVBModule& module, const std::vector<std::string>& source, const TLines& output,
+                          int TabWidth, THost& host, const TRunOptions& options) {
+  if (!options.Verify) return false;
+  std::vector<std::string> styled;
+  styled.reserve(output.size());
+  for (const auto& line : output) styled.push_back(line.Text);
+  const auto difference = CompareMeaning(source, styled, TabWidth);
+  if (!difference) return false;
+  host.MessageDlg(module.FileName + (options.DryRun ? ": " : ": not written, ") + DescribeDifference(*difference),
+                  TMsgDlgType::Warning, TMsgDlgButtons::OK);
+  if (options.Observer) options.Observer->ModuleRefused(module, *difference);
+  return true;
+}
+
 void OfferDeletion(TSourceMgt& project, const std::string& OutputDir, THost& host) {
   const auto dir = project.Paths.Locate(OutputDir);
   if (host.MessageDlg("Delete all files in " + OutputDir + "?", TMsgDlgType::Confirmation,
@@ -90,7 +105,8 @@ std::string ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, T
         formatter.ModuleKind = module.Kind == VB_FORM ? VB_FORM : VB_MODULE;
         host.SetProgressRange(0, static_cast<int>(source.size()));
         const int passes = formatter.FormatPasses(source, module.FileName);
-        if (!run.RunCancelled) {
+        if (!run.RunCancelled &&
+            !RefuseChangedMeaning(module, source, formatter.OutputLines, run.TabWidth, host, options)) {
           if (!options.DryRun) {
             if (settings.Checked(Setting::PreviewBeforeSaving) && options.Preview &&
                 options.Preview->ShowPreview("File: " + module.FileName, module.Text, formatter.OutputLines)) {

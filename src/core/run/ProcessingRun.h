@@ -10,6 +10,7 @@
 #include "project/SourceMgt.h"
 #include "run/Preview.h"
 #include "settings/SettingsStore.h"
+#include "verify/MeaningCheck.h"
 
 namespace tidemark {
 
@@ -21,6 +22,12 @@ class TRunObserver {
   virtual void ModuleFormatted(const TVBModule& module, int passes, const TLines& output) = 0;
   // A module whose text could not be read: not written, not Processed.
   virtual void ModuleUnreadable(const TVBModule& module) = 0;
+  // A module whose styled text changes what the program does (TRunOptions::Verify): not
+  // written, not Processed.
+  virtual void ModuleRefused(const TVBModule& module, const TMeaningDifference& difference) {
+    (void)module;
+    (void)difference;
+  }
 };
 
 struct TRunOptions {
@@ -31,6 +38,9 @@ struct TRunOptions {
   // When not empty, the output directory as a host path instead of BackupNewCodeDirectory.
   std::string OutputDir;
   std::string HeaderDate;  // for the procedure headers; empty means today
+  // Compare each module's styled text with its source (CompareMeaning) and refuse, with a
+  // warning, to write one whose meaning changed.
+  bool Verify = false;
   TPreview* Preview = nullptr;
   TRunObserver* Observer = nullptr;
 };

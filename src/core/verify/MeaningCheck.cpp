@@ -1,0 +1,80 @@
+#include "verify/MeaningCheck.h"
+
+#include <algorithm>
+
+#include "formatter/Statement.h"
+#include "formatter/TextOps.h"
+#include "verify/StatementStream.h"
+
+namespace tidemark {
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The lines before the code: the description of a form up to its unindented "End", found
+// backwards from the first procedure (or from the last line when there is none), as the
+// formatting pass finds it.
+std::size_t DescriptionEnd(const std::vector<std::string>& lines, int TabWidth) {
+  std::size_t first = 0;
+  while (first < lines.size() && !IsProcedureStart(ClassifyStatement(Trim(NormalizeLine(lines[first], TabWidth))))) {
+    ++first;
+  }
+  for (std::size_t j = std::min(first + 1, lines.size()); j-- > 0;) {
+    if (UpperCase(NormalizeLine(lines[j], TabWidth)) == "END") return j + 1;
+  }
+  return 0;
+}
+
+std::optional<TMeaningDifference> CompareDescription(const std::vector<std::string>& source,
+                                                     const std::vector<std::string>& styled, std::size_t end,
+                                                     int TabWidth) {
+  for (std::size_t i = 0; i < end; ++i) {
+    const std::string expected = NormalizeLine(source[i], TabWidth);
+    const int line = static_cast<int>(i) + 1;
+    if (i >= styled.size()) return TMeaningDifference{line, "the form description ends early"};
+    if (styled[i] != expected) {
+      return TMeaningDifference{line, "the form description changed: " + Quoted(expected) + " became " + Quoted(styled[i])};
+    }
+  }
+  return std::nullopt;
+}
+
+bool IsOptionExplicit(const TVbStatement& s) {
+  return s.Tokens.size() == 2 && IsKeyword(s.Tokens[0], "OPTION") && UpperCase(s.Tokens[1].Text) == "EXPLICIT";
+}
+
+std::vector<TVbStatement> Statements(const std::vector<std::string>& lines, std::size_t first) {
+  return CanonicalStatements(LexVbLines(lines, first));
+}
+
+}  // namespace
+
+std::optional<TMeaningDifference> CompareMeaning(const std::vector<std::string>& source,
+                                                 const std::vector<std::string>& styled, int TabWidth) {
+  const std::size_t codeStart = DescriptionEnd(source, TabWidth);
+  if (auto difference = CompareDescription(source, styled, codeStart, TabWidth)) return difference;
+
+  const std::vector<TVbStatement> before = Statements(source, codeStart);
+  std::vector<TVbStatement> after = Statements(styled, codeStart);
+  // The statement the pass inserts stands first; one that was there already stays.
+  const auto explicits = [](const std::vector<TVbStatement>& s) { return std::count_if(s.begin(), s.end(), IsOptionExplicit); };
+  if (explicits(after) == explicits(before) + 1) after.erase(std::find_if(after.begin(), after.end(), IsOptionExplicit));
+
+  const int lastLine = static_cast<int>(source.size());
+  for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+    if (i >= before.size()) return TMeaningDifference{lastLine, Quoted(StatementText(after[i])) + " was added"};
+    if (i >= after.size()) return TMeaningDifference{before[i].Line, Quoted(StatementText(before[i])) + " is missing"};
+    if (before[i].Tokens != after[i].Tokens) {
+      return TMeaningDifference{before[i].Line,
+                                Quoted(StatementText(before[i])) + " became " + Quoted(StatementText(after[i]))};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string DescribeDifference(const TMeaningDifference& difference) {
+  return "the styled text changes the meaning at line " + std::to_string(difference.Line) + ": " + difference.Text;
+}
+
+}  // namespace tidemark

@@ -1,0 +1,25 @@
+// The meaning check: does the styled text of a module say what its source says? Only what
+// styling may change is allowed to differ: blanks, indentation, line breaks between statements,
+// comments, an Option Explicit added, a declaration list split, a single-line If written as a
+// block, the loop names after Next. The form description must come out byte for byte (after
+// tab expansion, which it gets like every line).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tidemark {
+
+struct TMeaningDifference {
+  int Line;          // 1-based line of the source where the styled text departs from it
+  std::string Text;  // what differs: "a = 1" became "a = 2", "x" is missing, ...
+};
+
+std::optional<TMeaningDifference> CompareMeaning(const std::vector<std::string>& source,
+                                                 const std::vector<std::string>& styled, int TabWidth = 4);
+
+// the styled text changes the meaning at line 42: "c" became "END IF"
+std::string DescribeDifference(const TMeaningDifference& difference);
+
+}  // namespace tidemark

@@ -1,0 +1,255 @@
+#include "verify/VbLexer.h"
+
+#include <string_view>
+
+#include "formatter/TextOps.h"
+#include "formatter/VbKeywords.h"
+
+namespace tidemark {
+
+namespace {
+
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// The text ends with a blank and an underscore: the next physical line goes on with it.
+bool EndsWithContinuation(std::string_view text) {
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text.size() >= 2 && text.back() == '_' && IsBlank(text[text.size() - 2]);
+}
+
+// «#1/2/1995#» and «#10:30 PM#»; not the file numbers of «Print #1, a: Close #1».
+bool IsDateText(std::string_view t) {
+  bool digit = false;
+  bool separator = false;
+  for (const char c : t) {
+    const char u = UpperChar(c);
+    if (IsDigit(c)) {
+      digit = true;
+    } else if (c == '/' || c == '-' || c == ':') {
+      separator = true;
+    } else if (c != '.' && c != ' ' && u != 'A' && u != 'P' && u != 'M') {
+      return false;
+    }
+  }
+  return digit && separator;
+}
+
+class TLineLexer {
+ public:
+  TLineLexer(std::string_view text, int line, std::vector<TVbToken>& tokens, bool startsLogicalLine)
+      : s_(text), line_(line), tokens_(tokens), first_(startsLogicalLine) {}
+
+  // Lexes the whole physical line. Returns whether a comment (or Rem text) ends it.
+  bool Run() {
+    while (at_ < s_.size()) {
+      const char c = s_[at_];
+      if (IsBlank(c)) {
+        ++at_;
+        continue;
+      }
+      if (c == '\'') {
+        comment_ = s_.substr(at_);
+        return true;
+      } else if (IsLetter(c)) {
+        Word();
+        if (!tokens_.empty() && IsKeyword(tokens_.back(), "REM") &&
+            RemAtStatementStart()) {
+          comment_ = s_.substr(at_);
+          return true;
+        }
+      } else if (IsDigit(c) || (c == '.' && at_ + 1 < s_.size() && IsDigit(s_[at_ + 1]) && !AfterOperand())) {
+        Number();
+      } else if (c == '&' && at_ + 1 < s_.size() &&
+                 (IsDigit(s_[at_ + 1]) || UpperChar(s_[at_ + 1]) == 'H' || UpperChar(s_[at_ + 1]) == 'O')) {
+        Radix();
+      } else if (c == '"') {
+        StringLiteral();
+      } else if (c == '#' && DateLiteral()) {
+      } else if (c == ':' && !(at_ + 1 < s_.size() && s_[at_ + 1] == '=')) {
+        Push(TVbTokenKind::Separator, 1);
+      } else {
+        Operator();
+      }
+      first_ = false;
+    }
+    return false;
+  }
+
+  std::string_view Comment() const { return comment_; }
+  // The line's code ends with " _" (the underscore is taken off the tokens).
+  bool TakeContinuation() {
+    if (tokens_.empty() || lastUnderscore_ != tokens_.size()) return false;
+    tokens_.pop_back();
+    return true;
+  }
+
+ private:
+  void Push(TVbTokenKind kind, std::size_t length) {
+    tokens_.push_back({kind, std::string(s_.substr(at_, length)), line_});
+    at_ += length;
+  }
+
+  bool AfterOperand() const { return at_ > 0 && (IsWordChar(s_[at_ - 1]) || s_[at_ - 1] == ')'); }
+
+  bool RemAtStatementStart() const {
+    if (tokens_.size() == 1) return true;
+    const TVbToken& before = tokens_[tokens_.size() - 2];
+    return before.Kind == TVbTokenKind::Separator || before.Kind == TVbTokenKind::Label ||
+           IsKeyword(before, "THEN") || IsKeyword(before, "ELSE");
+  }
+
+  void Word() {
+    std::size_t end = at_ + 1;
+    while (end < s_.size() && IsWordChar(s_[end])) ++end;
+    const std::string_view name = s_.substr(at_, end - at_);
+    // A name directly followed by a colon opens the logical line: a label, unless a keyword.
+    if (first_ && end < s_.size() && s_[end] == ':' && !(end + 1 < s_.size() && s_[end + 1] == '=') &&
+        !IsVbKeyword(name)) {
+      Push(TVbTokenKind::Label, end + 1 - at_);
+      return;
+    }
+    if (end < s_.size()) {
+      const char suffix = s_[end];
+      // «rs!Field» is the bang operator, «x!» a Single.
+      const bool bang = suffix == '!' && end + 1 < s_.size() && IsLetter(s_[end + 1]);
+      if ((suffix == '%' || suffix == '&' || suffix == '!' || suffix == '#' || suffix == '@' || suffix == '$') &&
+          !bang) {
+        ++end;
+      }
+    }
+    Push(IsVbKeyword(s_.substr(at_, end - at_)) ? TVbTokenKind::Keyword : TVbTokenKind::Word, end - at_);
+  }
+
+  void Number() {
+    std::size_t end = at_;
+    while (end < s_.size() && IsDigit(s_[end])) ++end;
+    bool plain = end > at_;  // digits alone, as a line number is written
+    if (end < s_.size() && s_[end] == '.') {
+      plain = false;
+      ++end;
+      while (end < s_.size() && IsDigit(s_[end])) ++end;
+    }
+    if (end + 1 < s_.size() && (UpperChar(s_[end]) == 'E' || UpperChar(s_[end]) == 'D')) {
+      std::size_t exponent = end + 1;
+      if (exponent < s_.size() && (s_[exponent] == '+' || s_[exponent] == '-')) ++exponent;
+      if (exponent < s_.size() && IsDigit(s_[exponent])) {
+        plain = false;
+        end = exponent;
+        while (end < s_.size() && IsDigit(s_[end])) ++end;
+      }
+    }
+    if (end < s_.size() && std::string_view("%&!#@").find(s_[end]) != std::string_view::npos) {
+      plain = false;
+      ++end;
+    }
+    // A line number opens its logical line as the label that it is.
+    const bool lineNumber = first_ && plain && (end == s_.size() || !IsWordChar(s_[end]));
+    Push(lineNumber ? TVbTokenKind::Label : TVbTokenKind::Number, end - at_);
+  }
+
+  void Radix() {
+    std::size_t end = at_ + 1;
+    const char base = UpperChar(s_[end]);
+    if (base == 'H' || base == 'O') ++end;
+    while (end < s_.size() && (base == 'H' ? IsHexDigit(s_[end]) : IsDigit(s_[end]))) ++end;
+    if (end < s_.size() && (s_[end] == '&' || s_[end] == '%')) ++end;
+    Push(TVbTokenKind::Number, end - at_);
+  }
+
+  void StringLiteral() {
+    std::size_t end = at_ + 1;
+    for (;;) {
+      const std::size_t quote = s_.find('"', end);
+      if (quote == std::string_view::npos) {
+        end = s_.size();
+        break;
+      }
+      end = quote + 1;
+      if (end < s_.size() && s_[end] == '"') {
+        ++end;
+        continue;
+      }
+      break;
+    }
+    Push(TVbTokenKind::String, end - at_);
+  }
+
+  bool DateLiteral() {
+    const std::size_t close = s_.find('#', at_ + 1);
+    if (close == std::string_view::npos || !IsDateText(s_.substr(at_ + 1, close - at_ - 1))) return false;
+    Push(TVbTokenKind::Date, close + 1 - at_);
+    return true;
+  }
+
+  void Operator() {
+    static constexpr std::string_view kPairs[] = {"<=", ">=", "<>", ":="};
+    for (const std::string_view pair : kPairs) {
+      if (s_.substr(at_, 2) == pair) {
+        Push(TVbTokenKind::Operator, 2);
+        return;
+      }
+    }
+    if (s_[at_] == '_' && at_ > 0 && IsBlank(s_[at_ - 1])) {
+      Push(TVbTokenKind::Operator, 1);
+      lastUnderscore_ = tokens_.size();
+      return;
+    }
+    Push(TVbTokenKind::Operator, 1);
+  }
+
+  std::string_view s_;
+  int line_;
+  std::vector<TVbToken>& tokens_;
+  bool first_;
+  std::size_t at_ = 0;
+  std::size_t lastUnderscore_ = 0;  // the count of tokens just after a " _", 0 for none
+  std::string_view comment_;
+};
+
+}  // namespace
+
+bool IsKeyword(const TVbToken& token, std::string_view upper) {
+  return token.Kind == TVbTokenKind::Keyword && token.Text.size() == upper.size() && StartsWithUpper(token.Text, upper);
+}
+
+bool TVbToken::operator==(const TVbToken& other) const {
+  if (Kind != other.Kind || Text.size() != other.Text.size()) return false;
+  if (Kind != TVbTokenKind::Keyword) return Text == other.Text;
+  for (std::size_t i = 0; i < Text.size(); ++i) {
+    if (UpperChar(Text[i]) != UpperChar(other.Text[i])) return false;
+  }
+  return true;
+}
+
+std::vector<TVbLogicalLine> LexVbLines(const std::vector<std::string>& lines, std::size_t first) {
+  std::vector<TVbLogicalLine> out;
+  TVbLogicalLine current{0, {}};
+  bool commentContinues = false;  // this physical line belongs to the comment before it
+  const auto flush = [&] {
+    if (!current.Tokens.empty()) out.push_back(std::move(current));
+    current = TVbLogicalLine{0, {}};
+  };
+
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    const std::string_view text = lines[i];
+    const int line = static_cast<int>(i) + 1;
+    if (commentContinues) {
+      commentContinues = EndsWithContinuation(text);
+      continue;
+    }
+    if (current.Tokens.empty()) current.Line = line;
+    TLineLexer lexer(text, line, current.Tokens, current.Tokens.empty());
+    if (lexer.Run()) commentContinues = EndsWithContinuation(lexer.Comment());
+    if (!lexer.TakeContinuation()) flush();
+  }
+  flush();
+  return out;
+}
+
+}  // namespace tidemark
