@@ -65,10 +65,16 @@ std::optional<TMeaningDifference> CompareMeaning(const std::vector<std::string>&
   for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
     if (i >= before.size()) return TMeaningDifference{lastLine, Quoted(StatementText(after[i])) + " was added"};
     if (i >= after.size()) return TMeaningDifference{before[i].Line, Quoted(StatementText(before[i])) + " is missing"};
-    if (before[i].Tokens != after[i].Tokens) {
-      return TMeaningDifference{before[i].Line,
-                                Quoted(StatementText(before[i])) + " became " + Quoted(StatementText(after[i]))};
+    if (before[i].Tokens == after[i].Tokens) continue;
+    // One statement more or less, and the rest goes on as before.
+    if (i + 1 < after.size() && after[i + 1].Tokens == before[i].Tokens) {
+      return TMeaningDifference{before[i > 0 ? i - 1 : i].Line, Quoted(StatementText(after[i])) + " was added"};
     }
+    if (i + 1 < before.size() && before[i + 1].Tokens == after[i].Tokens) {
+      return TMeaningDifference{before[i].Line, Quoted(StatementText(before[i])) + " is missing"};
+    }
+    return TMeaningDifference{before[i].Line,
+                              Quoted(StatementText(before[i])) + " became " + Quoted(StatementText(after[i]))};
   }
   return std::nullopt;
 }

@@ -1,0 +1,125 @@
+// --verify end to end: format, check and format-file refuse a module whose styled text would
+// change what the program does, name the line, and exit with 2; everything else goes on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "CliRunner.h"
+#include "TestSupport.h"
+
+namespace tidemark::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A comment that ends with " _" goes on on the next line: removing it turns that line into code.
+constexpr const char* kContinuedComment = "Sub S ()\r\n    x = 1 ' see below _\r\n    y = 2\r\nEnd Sub\r\n";
+constexpr const char* kPlain = "Sub T ()\r\nIf a Then b = 1: c = 2\r\nEnd Sub\r\n";
+const std::vector<std::string> kRemoveInLineComments = {"--defaults", "--set", "GrpInLineComments=3", "--set",
+                                                        "IfThenSplit=1", "--set", "MultiStatementSplit=1"};
+
+std::vector<std::string> Args(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+class Verify : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFileBytes(work / "P.MAK", "CONT.BAS\r\nPLAIN.BAS\r\n");
+    WriteFileBytes(work / "CONT.BAS", kContinuedComment);
+    WriteFileBytes(work / "PLAIN.BAS", kPlain);
+  }
+
+  TempDir home;
+  TempDir work;
+};
+
+TEST_F(Verify, FormatWritesNoModuleWhoseMeaningChanged) {
+  const fs::path out = work / "OUT";
+  const CliResult r = RunCli(Args({"format", (work / "P.MAK").string(), "--verify", "--output", out.string()},
+                                  kRemoveInLineComments),
+                             home.path());
+  EXPECT_EQ(r.exitCode, 2) << r.err;
+  EXPECT_NE(r.err.find("CONT.BAS: not written, the styled text changes the meaning at line 2: \"y = 2\" was added"),
+            std::string::npos)
+      << r.err;
+  // The backup copy of the source stands where the styled module would have gone.
+  EXPECT_EQ(ReadFileBytes(out / "CONT.BAS"), kContinuedComment);
+  const std::string plain = ReadFileBytes(out / "PLAIN.BAS");
+  EXPECT_NE(plain.find("        b = 1\r\n        c = 2\r\n    End If\r\n"), std::string::npos) << plain;
+  EXPECT_NE(r.out.find("PLAIN.BAS: 3 passes"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("CONT.BAS:"), std::string::npos) << r.out;
+}
+
+TEST_F(Verify, FormatWithoutVerifyWritesIt) {
+  const fs::path out = work / "OUT";
+  const CliResult r = RunCli(Args({"format", (work / "P.MAK").string(), "--output", out.string()}, kRemoveInLineComments),
+                             home.path());
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ReadFileBytes(out / "CONT.BAS").find("' see below"), std::string::npos);
+}
+
+TEST_F(Verify, CheckNamesTheModuleAndExitsWithTwo) {
+  const CliResult project = RunCli(Args({"check", (work / "P.MAK").string(), "--verify"}, kRemoveInLineComments),
+                                   home.path());
+  EXPECT_EQ(project.exitCode, 2) << project.err;
+  EXPECT_NE(project.err.find("CONT.BAS: the styled text changes the meaning at line 2"), std::string::npos)
+      << project.err;
+  EXPECT_NE(project.out.find("PLAIN.BAS: would change"), std::string::npos) << project.out;
+
+  const std::string file = (work / "CONT.BAS").string();
+  const CliResult module = RunCli(Args({"check", file, "--verify"}, kRemoveInLineComments), home.path());
+  EXPECT_EQ(module.exitCode, 2) << module.err;
+  EXPECT_NE(module.err.find(file + ": the styled text changes the meaning at line 2: \"y = 2\" was added"),
+            std::string::npos)
+      << module.err;
+
+  const CliResult plain = RunCli(Args({"check", (work / "PLAIN.BAS").string(), "--verify"}, kRemoveInLineComments),
+                                 home.path());
+  EXPECT_EQ(plain.exitCode, 1) << plain.err;
+  EXPECT_EQ(plain.err, "");
+}
+
+TEST_F(Verify, FormatFileWritesNothing) {
+  const std::string file = (work / "CONT.BAS").string();
+  const CliResult refused = RunCli(Args({"format-file", file, "--verify"}, kRemoveInLineComments), home.path());
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "tidemark-vb: " + file + ": not written, the styled text changes the meaning at line 2: "
+                         "\"y = 2\" was added\n");
+
+  const std::string plain = (work / "PLAIN.BAS").string();
+  const CliResult verified = RunCli(Args({"format-file", plain, "--verify"}, kRemoveInLineComments), home.path());
+  const CliResult unverified = RunCli(Args({"format-file", plain}, kRemoveInLineComments), home.path());
+  EXPECT_EQ(verified.exitCode, 0) << verified.err;
+  EXPECT_EQ(verified.out, unverified.out);
+}
+
+// The example project with its own settings and with the splits, comments and headers on.
+TEST_F(Verify, TheExampleProjectPasses) {
+  const fs::path example = fs::path(TIDEMARK_EXAMPLES_DIR);
+  fs::copy(example / "TIDEMARK.INI", home / "TIDEMARK.INI");
+  const std::string project = (example / "ledger" / "LEDGER.MAK").string();
+  const CliResult own = RunCli({"check", project, "--verify"}, home.path());
+  EXPECT_EQ(own.exitCode, 1) << own.err;
+  EXPECT_EQ(own.err.find("meaning"), std::string::npos) << own.err;
+
+  const CliResult everything =
+      RunCli({"format", project, "--verify", "--output", (work / "STYLED").string(), "--set", "AlignMultiDimAs=1",
+              "--set", "SingleLineCommentGroupQty=2", "--set", "GrpInLineComments=1", "--set",
+              "GrpInLineCommentsFixedColUnavail=2", "--set", "SubLevelCommentsPerform=1", "--set",
+              "FunctionLevelCommentsPerform=1", "--set", "GrpBlankLines=1", "--set", "GrpSingleLineComments=1"},
+             home.path());
+  EXPECT_EQ(everything.exitCode, 0) << everything.err;
+  EXPECT_EQ(everything.err.find("meaning"), std::string::npos) << everything.err;
+  for (const char* name : {"LEDGER.BAS", "MAIN.FRM", "ENTRY.FRM", "SUMMARY.FRM"}) {
+    EXPECT_NE(ReadFileBytes(work / "STYLED" / name), ReadFileBytes(name == std::string("SUMMARY.FRM")
+                                                                        ? example / "ledger" / "REPORTS" / name
+                                                                        : example / "ledger" / name))
+        << name;
+  }
+}
+
+}  // namespace
+}  // namespace tidemark::test
