@@ -1,11 +1,13 @@
 #include "output/CopyFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <string>
 
 #include "platform/AtomicFile.h"
 #include "platform/FileAttributes.h"
+#include "platform/InOutError.h"
 
 namespace tidemark {
 namespace fs = std::filesystem;
@@ -13,6 +15,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::streamsize kBlockSize = 2048;
+
+bool OutOfSpace(const std::error_code& ec) {
+  return ec == std::errc::no_space_on_device || ec == std::errc::file_too_large || ec == std::errc::io_error ||
+         ec.value() == EDQUOT;
+}
 
 bool CopyBytes(const fs::path& source, const fs::path& destination, bool exact) {
   if (source == destination) return false;
@@ -44,7 +51,14 @@ bool CopyBytes(const fs::path& source, const fs::path& destination, bool exact) 
 
   std::error_code stampError;
   const fs::file_time_type stamp = fs::last_write_time(source, stampError);
-  if (WriteFileAtomically(destination, bytes)) return false;
+  if (const std::error_code writeError = WriteFileAtomically(destination, bytes)) {
+    // A copy given up in silence for want of space would leave the output project without
+    // the file while the run reports success.
+    if (OutOfSpace(writeError)) {
+      throw EInOutError("Unable to write " + destination.string() + ": " + writeError.message());
+    }
+    return false;
+  }
   if (exact) {
     if (!stampError) fs::last_write_time(destination, stamp, ec);
     if (IsReadOnly(source)) MakeReadOnly(destination, ec);

@@ -1,0 +1,290 @@
+// The processing run when the file system fails it: an output directory that cannot be written,
+// a file that disappears between the listing and its copy, a disk that fills up. Whatever
+// happens, every file in the output directory is whole, no temporary file stays behind, the
+// sources are untouched, and a failure is not reported as success.
+#include <errno.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "../project/ProjectFixture.h"
+#include "formatter/VBSrcFmt.h"
+#include "platform/InOutError.h"
+#include "platform/SilentHost.h"
+#include "platform/TextLines.h"
+#include "run/ProcessingRun.h"
+
+namespace tidemark {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ListTree;
+using test::ReadFileBytes;
+using test::SnapshotFiles;
+using test::WriteFileBytes;
+
+// A tmpfs over dir for the lifetime of the object, in a mount namespace of the test's own so
+// that nothing outside sees it and a crashed test leaves no mount behind. Root only.
+class TScopedTmpfs {
+ public:
+  TScopedTmpfs(const fs::path& dir, const std::string& data, unsigned long flags) : dir_(dir) {
+    if (::geteuid() != 0) {
+      error_ = "not root";
+    } else if (!PrivateMounts()) {
+      error_ = std::string("no mount namespace of our own: ") + std::strerror(errno);
+    } else if (::mount("tmpfs", dir.c_str(), "tmpfs", flags, data.c_str()) != 0) {
+      error_ = std::string("mount -t tmpfs failed: ") + std::strerror(errno);
+    }
+  }
+  ~TScopedTmpfs() {
+    if (error_.empty()) ::umount2(dir_.c_str(), MNT_DETACH);
+  }
+  TScopedTmpfs(const TScopedTmpfs&) = delete;
+  TScopedTmpfs& operator=(const TScopedTmpfs&) = delete;
+
+  // Empty when mounted.
+  const std::string& error() const { return error_; }
+
+ private:
+  static bool PrivateMounts() {
+    static const bool done = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return done;
+  }
+
+  fs::path dir_;
+  std::string error_;
+};
+
+// The scripted host with one more seam: called with each label the progress display gets, as
+// the copy step sets "Backing Up File: NAME" just before it copies NAME.
+class LabelHookHost : public test::ScriptedHost {
+ public:
+  std::function<void(std::string_view)> OnLabel;
+  void SetProgressLabel(std::string_view text) override {
+    ScriptedHost::SetProgressLabel(text);
+    if (OnLabel) OnLabel(text);
+  }
+};
+
+std::string ModuleText(std::string_view name, int statements = 1) {
+  std::string text = "Sub " + std::string(name) + " ()\r\n";
+  for (int i = 0; i < statements; ++i) text += "x = " + std::to_string(i) + ": y = x\r\n";
+  return text + "End Sub\r\n";
+}
+
+class RunFault : public test::ProjectFixture {
+ protected:
+  RunFault() {
+    settings.SetChecked(Setting::PreviewBeforeSaving, false);
+    settings.SetChecked(Setting::MultiStatementSplit, true);
+    options.HeaderDate = "12/22/94";
+  }
+
+  void WriteProject(int statements = 1) {
+    WriteModule(Proj() / "A.BAS", ModuleText("A", statements));
+    WriteModule(Proj() / "B.BAS", ModuleText("B", statements));
+    WriteFileBytes(Proj() / "A.FRX", "frx");
+    WriteFileBytes(Proj() / "NOTES.TXT", "notes");
+    WriteMak({"A.BAS", "B.BAS"});
+    sources = SnapshotFiles(Proj());
+  }
+
+  std::unique_ptr<TSourceMgt> Open() {
+    auto project = ReadProject(MakPath(), hookHost, Drives());
+    hookHost = LabelHookHost();
+    return project;
+  }
+
+  void UseBackupMode(Setting mode) { settings.SetChecked(mode, true); }
+
+  // The run as "Begin Processing" makes it; the text of the error that ended it, if any.
+  std::string Begin(TSourceMgt& project) {
+    try {
+      BeginProcessing(project, settings, run, hookHost, options);
+    } catch (const EInOutError& e) {
+      return e.what();
+    }
+    return {};
+  }
+
+  std::string Styled(std::string_view text) const {
+    TSilentHost silent;
+    TRunState state;
+    TVBSrcFormatter formatter(settings, state, silent);
+    formatter.HeaderDate = options.HeaderDate;
+    formatter.FormatPasses(SplitLines(text), "X.BAS");
+    return JoinLinesCRLF(formatter.OutputLines, [](const TLine& l) -> const std::string& { return l.Text; });
+  }
+
+  // Every file of the output directory is a whole copy of its source or, for a module marked
+  // Processed, its whole styled text; none is a temporary file left behind.
+  void ExpectOnlyWholeFiles(const TSourceMgt& project) {
+    for (const auto& [name, bytes] : SnapshotFiles(Proj() / "STYLED")) {
+      SCOPED_TRACE(name);
+      EXPECT_NE(name.front(), '.') << "a temporary file stayed";
+      ASSERT_TRUE(sources.count(name));
+      const TVBModule* module = nullptr;
+      for (const auto& m : project.Modules) {
+        if (m->FileName == name) module = m.get();
+      }
+      if (module && module->Processed) {
+        EXPECT_EQ(bytes, Styled(sources.at(name)));
+      } else {
+        EXPECT_EQ(bytes, sources.at(name));
+      }
+    }
+    EXPECT_EQ(SnapshotFiles(Proj()).size(), sources.size() + SnapshotFiles(Proj() / "STYLED").size());
+    for (const auto& [name, bytes] : sources) EXPECT_EQ(ReadFileBytes(Proj() / name), bytes) << name;
+  }
+
+  std::vector<bool> ProcessedMarks(const TSourceMgt& project) const {
+    std::vector<bool> marks;
+    for (const auto& m : project.Modules) marks.push_back(m->Processed);
+    return marks;
+  }
+
+  LabelHookHost hookHost;
+  TSettingsStore settings;
+  TRunState run;
+  TRunOptions options;
+  std::map<std::string, std::string> sources;
+};
+
+class ReadOnlyOutput : public RunFault, public ::testing::WithParamInterface<Setting> {};
+
+// As root the permission bits stop nothing; a read-only mount does.
+TEST_P(ReadOnlyOutput, EndsTheRunWithAnErrorAndTouchesNothing) {
+  WriteProject();
+  fs::create_directories(Proj() / "STYLED");
+  std::optional<TScopedTmpfs> readOnly;
+  if (::geteuid() == 0) {
+    readOnly.emplace(Proj() / "STYLED", "size=64k", MS_RDONLY);
+    if (!readOnly->error().empty()) GTEST_SKIP() << "no read-only directory for root: " << readOnly->error();
+  } else {
+    fs::permissions(Proj() / "STYLED", fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  auto project = Open();
+  ASSERT_TRUE(project);
+  UseBackupMode(GetParam());
+
+  const std::string error = Begin(*project);
+  EXPECT_NE(error.find("STYLED"), std::string::npos) << error;
+  EXPECT_TRUE(ListTree(Proj() / "STYLED").empty());
+  EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{false, false}));
+  const auto messages = hookHost.MessageTexts();
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "Conversion Completed."), 0);
+  for (const auto& [name, bytes] : sources) EXPECT_EQ(ReadFileBytes(Proj() / name), bytes) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(BackupModes, ReadOnlyOutput,
+                         ::testing::Values(Setting::BackupOnlyNewFiles, Setting::BackupMAKFiles, Setting::BackupAllFiles),
+                         [](const auto& c) { return std::string(Describe(c.param).key); });
+
+// The project directory is listed before the copies begin; a file deleted in between is passed
+// over, and a module deleted before the run loads it is not written in any form.
+TEST_F(RunFault, FileThatDisappearsBetweenListingAndCopying) {
+  struct Case {
+    const char* deleted;  // at the label of its own copy
+    std::vector<std::string> output;
+    std::vector<bool> processed;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"NOTES.TXT", {"A.BAS", "A.FRX", "B.BAS", "PROJ.MAK"}, {true, true}, {"Conversion Completed."}},
+      {"B.BAS",
+       {"A.BAS", "A.FRX", "NOTES.TXT", "PROJ.MAK"},
+       {true, false},
+       {"Unable to read " + (Proj() / "B.BAS").string() + "; B.BAS is not processed.", "Conversion Completed."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deleted);
+    fs::remove_all(Proj());
+    WriteProject();
+    auto project = Open();
+    ASSERT_TRUE(project);
+    UseBackupMode(Setting::BackupAllFiles);
+    sources.erase(c.deleted);
+    hookHost.OnLabel = [&](std::string_view label) {
+      if (label == "Backing Up File: " + std::string(c.deleted)) fs::remove(Proj() / c.deleted);
+    };
+
+    EXPECT_EQ(Begin(*project), "");
+    EXPECT_EQ(ListTree(Proj() / "STYLED"), c.output);
+    EXPECT_EQ(ProcessedMarks(*project), c.processed);
+    EXPECT_EQ(hookHost.MessageTexts(), c.messages);
+    ExpectOnlyWholeFiles(*project);
+  }
+}
+
+// A module deleted while the one before it is formatted.
+TEST_F(RunFault, ModuleThatDisappearsDuringTheRun) {
+  WriteProject();
+  auto project = Open();
+  ASSERT_TRUE(project);
+  UseBackupMode(Setting::BackupOnlyNewFiles);
+  hookHost.OnProcessMessages = [&] {
+    if (!hookHost.Labels.empty() && hookHost.Labels.back() == "A.BAS (Pass 1)") fs::remove(Proj() / "B.BAS");
+  };
+  sources.erase("B.BAS");
+
+  EXPECT_EQ(Begin(*project), "");
+  EXPECT_EQ(ListTree(Proj() / "STYLED"), std::vector<std::string>{"A.BAS"});
+  EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{true, false}));
+  ExpectOnlyWholeFiles(*project);
+}
+
+class FullDisk : public RunFault {
+ protected:
+  // The output directory on a tmpfs of 64 KB; a copy that does not fit fills it up.
+  void SetUp() override {
+    WriteProject(400);  // about 6 KB a module, 14 KB styled
+    WriteFileBytes(Proj() / "A.FRX", std::string(200 * 1024, 'f'));
+    sources = SnapshotFiles(Proj());
+    fs::create_directories(Proj() / "STYLED");
+    disk.emplace(Proj() / "STYLED", "size=64k", 0);
+    if (!disk->error().empty()) GTEST_SKIP() << "no small disk to fill: " << disk->error();
+  }
+
+  std::optional<TScopedTmpfs> disk;
+};
+
+// Filling the disk is no reason to give up a copy silently: the project in the output directory
+// would lack a file, and the run would end with "Conversion Completed.".
+TEST_F(FullDisk, ACopyThatDoesNotFitEndsTheRun) {
+  auto project = Open();
+  ASSERT_TRUE(project);
+  UseBackupMode(Setting::BackupMAKFiles);
+
+  const std::string error = Begin(*project);
+  EXPECT_NE(error.find("A.FRX"), std::string::npos) << error;
+  EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+  EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{false, false}));
+  ExpectOnlyWholeFiles(*project);
+}
+
+TEST_F(FullDisk, AStyledModuleThatDoesNotFitEndsTheRun) {
+  fs::remove(Proj() / "A.FRX");
+  sources.erase("A.FRX");
+  WriteFileBytes(Proj() / "B.BAS", ModuleText("B", 3000));  // styled, about 110 KB
+  sources["B.BAS"] = ReadFileBytes(Proj() / "B.BAS");
+  auto project = Open();
+  ASSERT_TRUE(project);
+  UseBackupMode(Setting::BackupOnlyNewFiles);
+
+  const std::string error = Begin(*project);
+  EXPECT_NE(error.find("B.BAS"), std::string::npos) << error;
+  EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+  EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{true, false}));
+  EXPECT_EQ(ListTree(Proj() / "STYLED"), std::vector<std::string>{"A.BAS"});
+  ExpectOnlyWholeFiles(*project);
+}
+
+}  // namespace
+}  // namespace tidemark
