@@ -30,6 +30,13 @@ std::string_view Environment(const char* name) {
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
+// A new line ends as the file's first line does, unless that puts a lone CR directly in front of
+// a LF (after a lone CR when the new line is empty, or before an empty line ending in LF): the
+// two would read back as one line end, and an empty line would vanish.
+std::string_view NewLineEnd(std::string_view fileEol, bool emptyAfterCR, bool beforeEmptyLF) {
+  return (emptyAfterCR && fileEol == "\n") || (beforeEmptyLF && fileEol == "\r") ? "\r\n" : fileEol;
+}
+
 }  // namespace
 
 std::string_view TrimProfileBlanks(std::string_view text) {
@@ -175,7 +182,9 @@ void TProfileFile::WriteString(std::string_view section, std::string_view key,
     if (Line* last = LastLine()) {
       if (last->eol.empty()) last->eol = eol_;
       // A blank line between sections, as a person editing the file would leave one.
-      if (!TrimProfileBlanks(last->text).empty()) sections_.back().lines.push_back({"", eol_});
+      if (!TrimProfileBlanks(last->text).empty()) {
+        sections_.back().lines.push_back({"", NewLineEnd(eol_, last->eol == "\r", false)});
+      }
     }
     sections_.emplace_back();
     std::string header = "[";
@@ -199,8 +208,10 @@ void TProfileFile::WriteString(std::string_view section, std::string_view key,
   if (before.eol.empty()) before.eol = eol_;
   std::string entry(key);
   entry.append("=").append(value);
+  const bool beforeEmptyLF = s.contentEnd < s.lines.size() && s.lines[s.contentEnd].text.empty() &&
+                             s.lines[s.contentEnd].eol == "\n";
   s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(s.contentEnd),
-                 {std::move(entry), eol_});
+                 {std::move(entry), NewLineEnd(eol_, false, beforeEmptyLF)});
   s.keys.emplace(Fold(key), s.contentEnd);
   ++s.contentEnd;
 }

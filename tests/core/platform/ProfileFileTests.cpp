@@ -141,6 +141,17 @@ TEST(ProfileFileWrite, NewLinesTakeTheLineEndsOfTheFile) {
             "[A]\rx=1\rz=3\r");
 }
 
+TEST(ProfileFileWrite, ANewLineEndNeverJoinsALoneCRAndALFIntoOne) {
+  // An empty line ending in LF after the new entry, and the blank line before a new section
+  // after a lone CR: read as CR LF, the empty line would be gone.
+  const std::string entryFirst = Rewrite("[A]\rx=1\n\n", [](TProfileFile& f) { f.WriteString("A", "z", "3"); });
+  EXPECT_EQ(entryFirst, "[A]\rx=1\nz=3\r\n\n");
+  const std::string sectionLast = Rewrite("[A]\nx=1\r", [](TProfileFile& f) { f.WriteString("C", "k", "v"); });
+  EXPECT_EQ(sectionLast, "[A]\nx=1\r\r\n[C]\nk=v\n");
+  EXPECT_EQ(Rewrite(sectionLast, [](TProfileFile& f) { f.WriteString("D", "k", "v"); }),
+            sectionLast + "\n[D]\nk=v\n");
+}
+
 TEST(ProfileFileWrite, LeavesEveryOtherByteAsItWas) {
   // Comments, unknown keys, lines without "=", odd blanks, mixed line ends and 8-bit text.
   const std::string before =
