@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, and only those not yet installed.
+# With the argument "fuzz", also clang and its fuzzer runtime for the targets in fuzz/.
 set -euo pipefail
 
 packages=(g++ make cmake ninja-build pkgconf qt6-base-dev libxkbcommon-dev libhunspell-dev
           hunspell-en-us libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libfmt-dev
           xvfb xauth fonts-dejavu-core fonts-liberation2)
+if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev llvm-14); fi
 
 missing=()
 for p in "${packages[@]}"; do

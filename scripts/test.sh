@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a Release build, then the core tests again under the
-# address and undefined-behaviour sanitizers.
+# address and undefined-behaviour sanitizers. With --fuzz-smoke, also builds the fuzz targets
+# with clang and runs each of them for 20 seconds on its committed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,3 +14,5 @@ ctest --test-dir build/release --output-on-failure -j "$jobs"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTIDEMARK_SANITIZE=ON -DTIDEMARK_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+if [ "${1:-}" = --fuzz-smoke ]; then bash fuzz/run.sh smoke 20; fi
