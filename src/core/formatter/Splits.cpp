@@ -69,6 +69,9 @@ bool TVBSrcFormatter::SplitDeclarations(const std::string& p) {
   if (upper.starts_with("REDIM ")) keyword = "Redim ";
   if (upper.starts_with("GLOBAL ")) keyword = "Global ";
   if (upper.starts_with("STATIC ")) keyword = "Static ";
+  // Preserve belongs to every item of «ReDim Preserve a(5), b(5)»; the pieces would keep it
+  // only on the first.
+  if (keyword == "Redim " && StartsWithUpper(TrimLeftView(CodeOf(p).substr(6)), "PRESERVE ")) return false;
   return SplitDeclarationList(p, keyword, kDeclarationCommentLead);
 }
 
@@ -88,12 +91,17 @@ bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::string_vie
   const std::string_view rest = code.substr(std::min(keyword.size(), code.size()));
   std::vector<std::string> items;
   std::size_t start = 0;
-  for (std::size_t comma = ListComma(rest, 0); comma != npos; comma = ListComma(rest, start)) {
+  // The list ends where the next statement of the line begins: the commas of «Dim a: Print 1, 2»
+  // after the colon are not the list's.
+  const std::size_t end = StatementColon(rest, 0);
+  for (std::size_t comma = ListComma(rest, 0); comma < end; comma = ListComma(rest, start)) {
     items.push_back(Trim(rest.substr(start, comma - start)));
     start = comma + 1;
   }
   items.push_back(Trim(rest.substr(start)));
 
+  // One declaration and more statements: the statement split takes the line.
+  if (items.size() == 1 && end != npos) return false;
   if (items.size() == 1) {
     // Nothing separates (the commas stand in the comment, between parentheses or in a
     // literal): the line is written back whole at its own indentation, so that it keeps its
@@ -145,9 +153,11 @@ bool TVBSrcFormatter::SplitStatements(const std::string& p) {
     start = label + 1;
   }
   for (;;) {
-    // A single-line If takes the rest of the line with it: its colons are its own.
+    // A single-line If takes the rest of the line with it: its colons are its own. So does a
+    // Rem, whose text runs to the end of the line.
     const std::string_view rest = code.substr(start);
-    const std::size_t colon = IsTrueSingleLineIf(rest) ? npos : StatementColon(code, start);
+    const bool takesTheRest = IsTrueSingleLineIf(rest) || FindWord(TrimView(rest), "REM", 0) == 0;
+    const std::size_t colon = takesTheRest ? npos : StatementColon(code, start);
     if (colon == npos) {
       pieces.push_back(Trim(rest));
       break;
