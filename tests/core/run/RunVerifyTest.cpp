@@ -1,0 +1,107 @@
+// The run with TRunOptions::Verify: a module whose styled text would change what the program
+// does is shown with its line, not previewed, not written and not Processed; the others go on.
+#include <gtest/gtest.h>
+
+#include "../project/ProjectFixture.h"
+#include "run/ProcessingRun.h"
+
+namespace tidemark {
+namespace {
+
+using test::ReadFileBytes;
+
+class RefusalObserver : public TRunObserver {
+ public:
+  std::vector<std::string> Formatted;
+  std::vector<std::string> Refused;  // "NAME LINE"
+
+  void ModuleFormatted(const TVBModule& module, int, const TLines&) override { Formatted.push_back(module.FileName); }
+  void ModuleUnreadable(const TVBModule&) override {}
+  void ModuleRefused(const TVBModule& module, const TMeaningDifference& d) override {
+    Refused.push_back(module.FileName + " " + std::to_string(d.Line));
+  }
+};
+
+class CountingPreview : public TPreview {
+ public:
+  std::vector<std::string> Captions;
+  bool ShowPreview(std::string_view caption, const TLines&, const TLines&) override {
+    Captions.emplace_back(caption);
+    return false;
+  }
+};
+
+// A comment that ends with " _" goes on on the next line; removing it turns that line into code.
+constexpr const char* kContinuedComment = "Sub S ()\r\nx = 1 ' see below _\r\ny = 2\r\nEnd Sub\r\n";
+constexpr const char* kPlain = "Sub T ()\r\nx = 1: y = 2\r\nEnd Sub\r\n";
+
+class RunVerify : public test::ProjectFixture {
+ protected:
+  RunVerify() {
+    WriteModule(Proj() / "CONT.BAS", kContinuedComment);
+    WriteModule(Proj() / "PLAIN.BAS", kPlain);
+    WriteMak({"CONT.BAS", "PLAIN.BAS"});
+    settings.SetNumber(Setting::GrpInLineComments, 3);  // "Remove"
+    settings.SetChecked(Setting::MultiStatementSplit, true);
+    settings.SetChecked(Setting::OptionExplicitInsert, false);
+    settings.SetChecked(Setting::BackupOnlyNewFiles, true);
+    options.Observer = &observer;
+    options.Preview = &preview;
+  }
+
+  std::unique_ptr<TSourceMgt> RunWith(bool verify, bool dryRun) {
+    auto project = Read();
+    if (!project) return project;
+    host = test::ScriptedHost();
+    options.Verify = verify;
+    options.DryRun = dryRun;
+    BeginProcessing(*project, settings, run, host, options);
+    return project;
+  }
+
+  TSettingsStore settings;
+  TRunState run;
+  TRunOptions options;
+  RefusalObserver observer;
+  CountingPreview preview;
+};
+
+TEST_F(RunVerify, RefusesTheModuleAndGoesOn) {
+  const auto project = RunWith(true, false);
+  ASSERT_TRUE(project);
+  EXPECT_EQ(host.MessageTexts(),
+            (std::vector<std::string>{
+                R"(CONT.BAS: not written, the styled text changes the meaning at line 2: "y = 2" was added)",
+                "Conversion Completed."}));
+  EXPECT_EQ(host.Messages[0].Type, TMsgDlgType::Warning);
+  EXPECT_EQ(observer.Refused, std::vector<std::string>{"CONT.BAS 2"});
+  EXPECT_EQ(observer.Formatted, std::vector<std::string>{"PLAIN.BAS"});
+  EXPECT_EQ(preview.Captions, std::vector<std::string>{"File: PLAIN.BAS"});
+  EXPECT_FALSE(project->Modules[0]->Processed);
+  EXPECT_EQ(project->Modules[0]->OutputPath, "");
+  EXPECT_TRUE(project->Modules[1]->Processed);
+  EXPECT_FALSE(std::filesystem::exists(Proj() / "STYLED" / "CONT.BAS"));
+  EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "PLAIN.BAS"), "Sub T ()\r\n    x = 1\r\n    y = 2\r\nEnd Sub\r\n");
+}
+
+TEST_F(RunVerify, ADryRunSaysNothingOfWriting) {
+  const auto project = RunWith(true, true);
+  ASSERT_TRUE(project);
+  EXPECT_EQ(host.MessageTexts().front(),
+            R"(CONT.BAS: the styled text changes the meaning at line 2: "y = 2" was added)");
+  EXPECT_EQ(observer.Refused, std::vector<std::string>{"CONT.BAS 2"});
+  EXPECT_FALSE(project->Modules[0]->Processed);
+  EXPECT_FALSE(std::filesystem::exists(Proj() / "STYLED"));
+}
+
+TEST_F(RunVerify, WithoutVerifyTheModuleIsWritten) {
+  const auto project = RunWith(false, false);
+  ASSERT_TRUE(project);
+  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"Conversion Completed."});
+  EXPECT_TRUE(observer.Refused.empty());
+  EXPECT_TRUE(project->Modules[0]->Processed);
+  EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "CONT.BAS"), "Sub S ()\r\n    x = 1\r\n    y = 2\r\nEnd Sub\r\n");
+}
+
+}  // namespace
+}  // namespace tidemark
