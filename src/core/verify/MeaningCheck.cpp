@@ -33,7 +33,7 @@ std::optional<TMeaningDifference> CompareDescription(const std::vector<std::stri
     const std::string expected = NormalizeLine(source[i], TabWidth);
     const int line = static_cast<int>(i) + 1;
     if (i >= styled.size()) return TMeaningDifference{line, "the form description ends early"};
-    if (styled[i] != expected) {
+    if (styled[i] != expected && styled[i] != source[i]) {
       return TMeaningDifference{line, "the form description changed: " + Quoted(expected) + " became " + Quoted(styled[i])};
     }
   }
@@ -42,6 +42,16 @@ std::optional<TMeaningDifference> CompareDescription(const std::vector<std::stri
 
 bool IsOptionExplicit(const TVbStatement& s) {
   return s.Tokens.size() == 2 && IsKeyword(s.Tokens[0], "OPTION") && UpperCase(s.Tokens[1].Text) == "EXPLICIT";
+}
+
+// The statements from before[b] and after[a] on are the same, as far as two of them go.
+bool GoesOnAfter(const std::vector<TVbStatement>& before, std::size_t b, const std::vector<TVbStatement>& after,
+                 std::size_t a) {
+  for (int k = 0; k < 2; ++k, ++a, ++b) {
+    if (a >= after.size() || b >= before.size()) return k > 0 || (a >= after.size() && b >= before.size());
+    if (before[b].Tokens != after[a].Tokens) return false;
+  }
+  return true;
 }
 
 std::vector<TVbStatement> Statements(const std::vector<std::string>& lines, std::size_t first) {
@@ -66,11 +76,11 @@ std::optional<TMeaningDifference> CompareMeaning(const std::vector<std::string>&
     if (i >= before.size()) return TMeaningDifference{lastLine, Quoted(StatementText(after[i])) + " was added"};
     if (i >= after.size()) return TMeaningDifference{before[i].Line, Quoted(StatementText(before[i])) + " is missing"};
     if (before[i].Tokens == after[i].Tokens) continue;
-    // One statement more or less, and the rest goes on as before.
-    if (i + 1 < after.size() && after[i + 1].Tokens == before[i].Tokens) {
+    // One statement more or less, and the next two go on as before.
+    if (GoesOnAfter(before, i, after, i + 1)) {
       return TMeaningDifference{before[i > 0 ? i - 1 : i].Line, Quoted(StatementText(after[i])) + " was added"};
     }
-    if (i + 1 < before.size() && before[i + 1].Tokens == after[i].Tokens) {
+    if (GoesOnAfter(before, i + 1, after, i)) {
       return TMeaningDifference{before[i].Line, Quoted(StatementText(before[i])) + " is missing"};
     }
     return TMeaningDifference{before[i].Line,

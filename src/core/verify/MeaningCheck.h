@@ -1,8 +1,8 @@
 // The meaning check: does the styled text of a module say what its source says? Only what
 // styling may change is allowed to differ: blanks, indentation, line breaks between statements,
 // comments, an Option Explicit added, a declaration list split, a single-line If written as a
-// block, the loop names after Next. The form description must come out byte for byte (after
-// tab expansion, which it gets like every line).
+// block, the loop names after Next. The form description must come out byte for byte, or with
+// the tab expansion every line gets.
 #pragma once
 
 #include <optional>

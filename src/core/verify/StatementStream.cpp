@@ -95,7 +95,9 @@ class TStatementStream {
 
   void Statement(bool inIf) {
     const std::size_t start = at_;
-    while (at_ < tokens_.size() && tokens_[at_].Kind != TVbTokenKind::Separator && !(inIf && AtKeyword("ELSE"))) ++at_;
+    // The Else of «Case Else» is the statement's own.
+    const auto endsPart = [&] { return inIf && AtKeyword("ELSE") && !IsKeyword(tokens_[at_ - 1], "CASE"); };
+    while (at_ < tokens_.size() && tokens_[at_].Kind != TVbTokenKind::Separator && !(at_ > start && endsPart())) ++at_;
     const TTokens statement = tokens_.subspan(start, at_ - start);
     if (!Declarations(statement) && !Next(statement)) {
       For(statement);

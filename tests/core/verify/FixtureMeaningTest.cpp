@@ -173,7 +173,7 @@ TEST(FixtureMeaning, CatchesAStatementMovedOutOfItsIf) {
   const auto difference = CompareMeaning(source, styled);
   ASSERT_TRUE(difference);
   EXPECT_EQ(difference->Line, ifLine - source.begin() + 1);
-  EXPECT_EQ(difference->Text, R"("End If" was added)");
+  EXPECT_EQ(difference->Text, R"("gFileNo = 0" became "End If")");
 }
 
 // Every line of a styled module that holds a statement is needed: the check misses none.

@@ -43,6 +43,7 @@ const SameCase kSameCases[] = {
      "If a Then\nIf b Then\nc\nElse\nd\nEnd If\nEnd If"},
     {"TwoElses", "If a Then If b Then c Else d Else e",
      "If a Then\nIf b Then c Else d\nElse\ne\nEnd If"},
+    {"CaseElseInAnIf", "If a Then Select Case x: Case Else: y: End Select", "If a Then\nSelect Case x\nCase Else\ny\nEnd Select\nEnd If"},
     {"IfAfterColonTakesTheRest", "x = 1: If a Then b: c", "x = 1\nIf a Then\nb\nc\nEnd If"},
     {"KeywordCase", "if x then y\nredim z(1)", "If x Then\ny\nEnd If\nRedim z(1)"},
     {"CommentsMovedRemovedAdded", "x = 1 'one\n' two\ny = 2",
