@@ -59,6 +59,8 @@ const SameCase kSameCases[] = {
     {"ContinuationReindented", "x = a + _\nb", "    x = a + _\n        b"},
     {"FormDescriptionTabsExpanded", "Begin Form F\n\tCaption = \"x\"\nEnd\nSub S ()\nEnd Sub",
      "Begin Form F\n    Caption = \"x\"\nEnd\nSub S ()\nEnd Sub"},
+    {"FormDescriptionKeptWithItsTabs", "Begin Form F\n\tCaption = \"x\"\nEnd\nSub S ()\nEnd Sub",
+     "Begin Form F\n\tCaption = \"x\"\nEnd\nSub S ()\nEnd Sub"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SameMeaning, ::testing::ValuesIn(kSameCases),
