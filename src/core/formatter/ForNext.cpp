@@ -29,11 +29,22 @@ void TVBSrcFormatter::PopForVariable() {
   if (!ForStack.empty()) ForStack.pop_back();
 }
 
+void TVBSrcFormatter::TrackLoops(std::string& p) {
+  if (IsNextStatement(p)) RewriteNext(p);
+  // Every For of the line opens a loop and every Next closes what it names, in the order they
+  // stand: a For after a colon is known to its Next, and a loop opened and closed on one line
+  // leaves the stack as it was.
+  ForEachStatement(CodeOf(p), [this](std::string_view statement) {
+    if (IsForStatement(statement)) {
+      PushForVariable(ForVariable(statement));
+    } else if (IsNextStatement(statement)) {
+      for (int k = LoopsClosedBy(statement); k > 0; --k) PopForVariable();
+    }
+  });
+}
+
 void TVBSrcFormatter::RewriteNext(std::string& p) {
   const TLoopCount loops = CountLoops(p);
-  // The pass pops one loop for the line; «Next j, i» or «Next j: Next i» close the others.
-  for (int k = 1; k < loops.closed; ++k) PopForVariable();
-
   const int mode = Number(Setting::GrpForNextProcessing);
   if (mode != kForNextAddName && mode != kForNextRemoveName) return;
   // Only a Next that closes one loop and stands alone is rewritten: the names of «Next j, i»

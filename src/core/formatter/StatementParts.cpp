@@ -88,21 +88,21 @@ std::size_t ListComma(std::string_view code, std::size_t from) {
   });
 }
 
+int LoopsClosedBy(std::string_view nextStatement) {
+  int closed = 1;
+  for (std::size_t c = ListComma(nextStatement, 0); c != npos; c = ListComma(nextStatement, c + 1)) ++closed;
+  return closed;
+}
+
 TLoopCount CountLoops(std::string_view s) {
-  const std::string_view code = CodeOf(s);
   TLoopCount count;
-  for (std::size_t start = 0; start <= code.size();) {
-    const std::size_t colon = StatementColon(code, start);
-    const std::string_view statement = code.substr(start, colon == npos ? npos : colon - start);
+  ForEachStatement(CodeOf(s), [&](std::string_view statement) {
     if (IsForStatement(statement)) {
       ++count.opened;
     } else if (IsNextStatement(statement)) {
-      ++count.closed;
-      for (std::size_t c = ListComma(statement, 0); c != npos; c = ListComma(statement, c + 1)) ++count.closed;
+      count.closed += LoopsClosedBy(statement);
     }
-    if (colon == npos) break;
-    start = colon + 1;
-  }
+  });
   return count;
 }
 

@@ -36,6 +36,21 @@ std::size_t StatementColon(std::string_view code, std::size_t from);
 // outside parentheses (a stray ")" never takes the depth below 0).
 std::size_t ListComma(std::string_view code, std::size_t from);
 
+// Calls f with each statement of code in turn: the pieces between the colons that separate
+// statements.
+template <class F>
+void ForEachStatement(std::string_view code, F f) {
+  for (std::size_t start = 0; start <= code.size();) {
+    const std::size_t colon = StatementColon(code, start);
+    f(code.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
+    if (colon == std::string_view::npos) break;
+    start = colon + 1;
+  }
+}
+
+// The loops a Next statement closes: «Next j, i» closes two.
+int LoopsClosedBy(std::string_view nextStatement);
+
 struct TLoopCount {
   int opened = 0;  // For statements
   int closed = 0;  // loops closed by Next statements: «Next j, i» closes two

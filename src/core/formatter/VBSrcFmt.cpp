@@ -103,11 +103,7 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
     bool emit = true;
     if (Checked(Setting::CodeIndentPerform)) IndentLine(p);
     if (Pass == 1 && Checked(Setting::AlignMultiDimAs)) GroupDeclaration(p);
-    if (IsForStatement(p) && !ClosesOwnLoop(p)) PushForVariable(ForVariable(p));
-    if (IsNextStatement(p)) {
-      RewriteNext(p);
-      PopForVariable();
-    }
+    TrackLoops(p);
 
     bool endsCommentRun = true;
     if (CommentPos(p) > 0) {

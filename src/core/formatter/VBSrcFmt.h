@@ -70,6 +70,9 @@ class TVBSrcFormatter {
   void PushForVariable(const std::string& name);
   std::string TopForVariable() const;
   void PopForVariable();
+  // The loop variables of the line's For and Next statements, the Next written by
+  // GrpForNextProcessing.
+  void TrackLoops(std::string& p);
   void RewriteNext(std::string& p);
   // One line per item of a Dim or Const list, each with keyword and the comment.
   bool SplitDeclarationList(const std::string& p, std::string_view keyword, std::string_view commentLead);

@@ -80,6 +80,10 @@ TEST(ForNextTest, NamesFollowTheStack) {
        {"For Each c In Controls", "Next c    "}},
       {"a For without blanks around = pushes no name", "For i=1 To 3\nNext i\n", {"For i=1 To 3", "Next i    "}},
       {"the same name in another case", "For Index = 1 To 3\nnext INDEX\n", {"For Index = 1 To 3", "Next Index    "}},
+      {"a For after a colon is known to its Next", "x = 1: For i = 1 To 3\nNext\n",
+       {"x = 1: For i = 1 To 3", "Next i    "}},
+      {"two loops opened on one line", "For i = 1 To 3: For j = 1 To 2\nNext\nNext\n",
+       {"For i = 1 To 3: For j = 1 To 2", "Next j    ", "Next i    "}},
       {"a stack that ran empty", "For i = 1 To 2\nNext\nNext\n", {"For i = 1 To 2", "Next i    ", "Next     "}},
   };
   for (const Row& row : rows) EXPECT_EQ(RunLoops(row.source, kAddName, false).lines, row.expected) << row.name;
