@@ -60,6 +60,7 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p) {
       p = code + Comment(Number(Setting::InLineCommentsUnavailColIndent), text);
       break;
     case kUnavailPreviousLine:
+      if (PrevLineContinues) break;  // a comment line there would end the continued statement
       Rewritten = true;
       Append(Comment(PrevIndent, text), NewChangedMark());
       p = std::move(code);

@@ -147,6 +147,8 @@ bool TVBSrcFormatter::SplitLine(const std::string& p) {
 void TVBSrcFormatter::BeforeLineHook(std::string& p, int Pass) {
   if (Pass != 0) return;
   if (Checked(Setting::SpellingPerform) && !SpellCancelled) SpellCheckLine(p);
+  // A line put between two lines of one continued statement would end the statement there.
+  if (PrevLineContinues) return;
   const TStatementKind kind = ClassifyStatement(p);
   if (kind == skSub || kind == skPrivateSub || kind == skStaticSub) {
     InsertSubHeader(p, THeaderPosition::Before);
@@ -157,7 +159,7 @@ void TVBSrcFormatter::BeforeLineHook(std::string& p, int Pass) {
 }
 
 void TVBSrcFormatter::AfterLineHook(const std::string& p, int Pass) {
-  if (Pass != 0) return;
+  if (Pass != 0 || ContinuesLine(p)) return;
   const TStatementKind kind = ClassifyStatement(p);
   if (kind == skSub || kind == skPrivateSub || kind == skStaticSub) {
     InsertSubHeader(p, THeaderPosition::After);
