@@ -118,6 +118,9 @@ std::string RepeatText(std::string_view pattern, int n) {
 }
 
 int CommentPos(std::string_view s) {
+  // Most lines hold no apostrophe at all; the library search for one is much faster than the
+  // quote-counting scan.
+  if (s.find(kApostrophe) == std::string_view::npos) return 0;
   bool inside = false;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == kQuote) {
