@@ -167,11 +167,10 @@ struct TStreams {
   int optionExplicitCode = 0;  // the "Option Explicit" texts in the code, inside literals too
 };
 
-template <typename Lines, typename TextOf>
-TStreams ReadStreams(const Lines& lines, TextOf textOf) {
+TStreams ReadStreams(const std::vector<std::string>& lines) {
   TStreams streams;
-  for (const auto& line : lines) {
-    TLineParts parts = ReadParts(textOf(line));
+  for (const std::string& line : lines) {
+    TLineParts parts = ReadParts(line);
     AppendCodeBytes(parts.code, streams.code);
     if (parts.hasComment) streams.comments.push_back(WithoutBlanks(parts.comment));
     for (std::string& literal : parts.literals) streams.literals.push_back(std::move(literal));
@@ -313,10 +312,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(output[i] == normalized[i], "the form description is kept", output[i]);
   }
 
-  const auto self = [](const std::string& line) -> std::string_view { return line; };
-  const TStreams in = ReadStreams(source, self);
-  const TStreams out = ReadStreams(output, self);
-  Require(in.literals == out.literals, "the string literals of the code are kept, in order");
+  const TStreams in = ReadStreams(source);
+  const TStreams out = ReadStreams(output);
+  // The For/Next step writes a Next with the text before the " = " of its For, or with none;
+  // in a program that Visual Basic accepts that is a name, but in other text it can be a
+  // literal: there the step may add literals or take them away, and nothing else may.
+  switch (run.settings.Number(Setting::GrpForNextProcessing)) {
+    case 1: Require(IsSubsequence(in.literals, out.literals), "no string literal of the code is lost"); break;
+    case 2: Require(IsSubsequence(out.literals, in.literals), "no string literal is added to the code"); break;
+    default: Require(in.literals == out.literals, "the string literals of the code are kept, in order"); break;
+  }
   const int inserted = run.settings.Checked(Setting::OptionExplicitInsert) ? 1 : 0;
   Require(out.optionExplicitCode <= in.optionExplicitCode + inserted, "Option Explicit is inserted at most once");
 
