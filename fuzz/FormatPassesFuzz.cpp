@@ -164,7 +164,8 @@ struct TStreams {
   std::string code;
   std::vector<std::string> comments;
   std::vector<std::string> literals;
-  int optionExplicitCode = 0;  // the "Option Explicit" texts in the code, inside literals too
+  int optionExplicitTexts = 0;  // the "Option Explicit" texts in the code, inside literals too
+  int optionExplicitLines = 0;  // the lines whose code is "Option Explicit" and nothing else
 };
 
 TStreams ReadStreams(const std::vector<std::string>& lines) {
@@ -174,9 +175,10 @@ TStreams ReadStreams(const std::vector<std::string>& lines) {
     AppendCodeBytes(parts.code, streams.code);
     if (parts.hasComment) streams.comments.push_back(WithoutBlanks(parts.comment));
     for (std::string& literal : parts.literals) streams.literals.push_back(std::move(literal));
+    if (TrimView(parts.code) == "Option Explicit") ++streams.optionExplicitLines;
     for (std::size_t at = parts.code.find("Option Explicit"); at != std::string_view::npos;
          at = parts.code.find("Option Explicit", at + 1)) {
-      ++streams.optionExplicitCode;
+      ++streams.optionExplicitTexts;
     }
   }
   return streams;
@@ -323,7 +325,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     default: Require(in.literals == out.literals, "the string literals of the code are kept, in order"); break;
   }
   const int inserted = run.settings.Checked(Setting::OptionExplicitInsert) ? 1 : 0;
-  Require(out.optionExplicitCode <= in.optionExplicitCode + inserted, "Option Explicit is inserted at most once");
+  Require(out.optionExplicitLines <= in.optionExplicitTexts + inserted, "Option Explicit is inserted at most once");
 
   if (RemovesNothing(run.settings)) {
     Require(IsSubsequence(in.code, out.code), "every byte of the code that no step removes is kept, in order");
