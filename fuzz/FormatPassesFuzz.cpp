@@ -273,20 +273,30 @@ void CheckIndentationOnly(const TRun& run, const std::vector<std::string>& norma
   const bool inserts = run.settings.Checked(Setting::OptionExplicitInsert);
   Require(output.size() == n || (inserts && output.size() == n + 2),
           "indentation only: one output line per input line, and the two of Option Explicit");
+  bool found = false;
+  for (const std::string& line : normalized) found = found || line.starts_with("Option Explicit");
+  if (inserts && !found) Require(output.size() == n + 2, "Option Explicit inserted into a module without one");
+
+  // A module without an Option Explicit gets one after its description. One of the module's
+  // own that an unclosed block at module level indents (in code Visual Basic refuses) is not
+  // found by the next pass, which inserts one after the "End" it then sees last.
+  bool pending = output.size() == n + 2;
   std::size_t o = 0;
   for (std::size_t i = 0; i <= n; ++i, ++o) {
-    if (i == descriptionEnd && output.size() == n + 2) {
+    const bool here = pending && (found ? i >= descriptionEnd && output[o] == kInsertedOptionExplicit &&
+                                              (i == n || TrimLeft(output[o]) != TrimLeft(normalized[i]))
+                                        : i == descriptionEnd);
+    if (here) {
       Require(output[o] == kInsertedOptionExplicit && output[o + 1].empty(),
               "indentation only: Option Explicit inserted after the form description", output[o]);
       o += 2;
+      pending = false;
     }
     if (i == n) break;
     Require(TrimLeft(output[o]) == TrimLeft(normalized[i]), "indentation only: only leading blanks change",
             output[o]);
   }
-  bool found = false;
-  for (const std::string& line : normalized) found = found || line.starts_with("Option Explicit");
-  if (inserts && !found) Require(output.size() == n + 2, "Option Explicit inserted into a module without one");
+  Require(!pending, "indentation only: the two added lines are those of Option Explicit");
 }
 
 }  // namespace
