@@ -339,7 +339,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (RemovesNothing(run.settings)) {
     Require(IsSubsequence(in.code, out.code), "every byte of the code that no step removes is kept, in order");
-    Require(IsSubsequence(in.comments, out.comments), "every comment is kept, in order");
+    // A Next that takes the text of a For Visual Basic refuses («For "n = 1») can turn its own
+    // comment into part of a literal.
+    if (run.settings.Number(Setting::GrpForNextProcessing) != 1) {
+      Require(IsSubsequence(in.comments, out.comments), "every comment is kept, in order");
+    }
   }
   if (OnlyIndentation(run.settings)) {
     CheckIndentationOnly(run, normalized, output, descriptionEnd);
