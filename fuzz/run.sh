@@ -93,7 +93,9 @@ run_target() {
 merge_target() {
   local target=$1 merged
   merged=$(mktemp -d "$build/merge-$target.XXXXXX")
-  "$build/fuzz/fuzz_$target" -merge=1 "$merged" "$root/fuzz/corpus/$target" "$build/corpus/$target"
+  # Every edge, not every counter value or comparison: that keeps the corpus to a few hundred files.
+  "$build/fuzz/fuzz_$target" -merge=1 -use_counters=0 -use_cmp=0 "$merged" "$root/fuzz/corpus/$target" \
+    "$build/corpus/$target"
   rm -rf "$root/fuzz/corpus/$target"
   mv "$merged" "$root/fuzz/corpus/$target"
   chmod 755 "$root/fuzz/corpus/$target"
