@@ -43,4 +43,11 @@ inline std::string NotTextQuestion(const std::string& line) {
                 "the project or OK to continue.";
 }
 
+// The Processed mark of every module, in project order.
+inline std::vector<bool> ProcessedMarks(const TSourceMgt& project) {
+  std::vector<bool> marks;
+  for (const auto& m : project.Modules) marks.push_back(m->Processed);
+  return marks;
+}
+
 }  // namespace tidemark::test

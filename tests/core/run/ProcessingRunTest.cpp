@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::ListTree;
+using test::ProcessedMarks;
 using test::ReadFileBytes;
 using test::WriteFileBytes;
 
@@ -133,12 +134,6 @@ class ProcessingRunTest : public test::ProjectFixture {
     };
     preview.OnShow = check;
     observer.OnModule = check;
-  }
-
-  std::vector<bool> ProcessedMarks(const TSourceMgt& project) const {
-    std::vector<bool> marks;
-    for (const auto& m : project.Modules) marks.push_back(m->Processed);
-    return marks;
   }
 
   TSettingsStore settings;

@@ -26,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::ListTree;
+using test::ProcessedMarks;
 using test::ReadFileBytes;
 using test::SnapshotFiles;
 using test::WriteFileBytes;
@@ -142,12 +143,6 @@ class RunFault : public test::ProjectFixture {
     }
     EXPECT_EQ(SnapshotFiles(Proj()).size(), sources.size() + SnapshotFiles(Proj() / "STYLED").size());
     for (const auto& [name, bytes] : sources) EXPECT_EQ(ReadFileBytes(Proj() / name), bytes) << name;
-  }
-
-  std::vector<bool> ProcessedMarks(const TSourceMgt& project) const {
-    std::vector<bool> marks;
-    for (const auto& m : project.Modules) marks.push_back(m->Processed);
-    return marks;
   }
 
   LabelHookHost hookHost;
