@@ -3,20 +3,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 
 #include "CliError.h"
 #include "CliSettings.h"
 #include "ConsoleHost.h"
-#include "formatter/TextOps.h"
-#include "formatter/VBSrcFmt.h"
+#include "ModuleFile.h"
+#include "platform/FileOps.h"
 #include "platform/TextLines.h"
-#include "verify/MeaningCheck.h"
 
 namespace tidemark::cli {
 
@@ -31,49 +27,29 @@ struct FormatFileOptions {
 };
 
 std::string ReadInput(const std::string& file) {
-  std::ostringstream bytes;
   if (file == "-") {
+    std::ostringstream bytes;
     bytes << std::cin.rdbuf();
     return bytes.str();
   }
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) throw ECliError("Unable to read " + file + ": it is a directory");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ECliError("Unable to read " + file + ": " + std::strerror(errno));
-  bytes << in.rdbuf();
-  if (in.bad()) throw ECliError("Unable to read " + file);
-  return bytes.str();
+  auto bytes = ReadWholeFile(file);
+  if (!bytes) throw ECliError("Unable to read " + file);
+  return std::move(*bytes);
 }
 
 TModuleKind KindOf(const FormatFileOptions& options) {
   if (options.kind == "form") return VB_FORM;
   if (options.kind == "module") return VB_MODULE;
-  const std::string upper = UpperCase(options.file);
-  return upper.size() >= 4 && upper.compare(upper.size() - 4, 4, ".FRM") == 0 ? VB_FORM : VB_MODULE;
+  return KindByExtension(options.file);
 }
 
 int Run(const FormatFileOptions& options) {
   TConsoleHost host(stderr, true);
-  TSettingsStore settings;
-  LoadSettings(options.settings, settings, host);
-  const std::string source = ReadInput(options.file);
+  const TStyledModule styled =
+      StyleModule(ReadInput(options.file), options.file, KindOf(options), options.settings, options.verify, host);
+  if (styled.difference) throw ECliError(options.file + ": not written, " + DescribeDifference(*styled.difference));
 
-  TRunState run;
-  run.TabWidth = TabWidthFor(options.settings);
-  TVBSrcFormatter formatter(settings, run, host);
-  formatter.ModuleKind = KindOf(options);
-  formatter.HeaderDate = options.settings.date;
-  const std::vector<std::string> lines = SplitLines(source);
-  formatter.FormatPasses(lines, options.file);
-  if (options.verify) {
-    std::vector<std::string> styled;
-    for (const TLine& line : formatter.OutputLines) styled.push_back(line.Text);
-    if (const auto difference = CompareMeaning(lines, styled, run.TabWidth)) {
-      throw ECliError(options.file + ": not written, " + DescribeDifference(*difference));
-    }
-  }
-
-  const std::string out = JoinLinesCRLF(formatter.OutputLines, [&](const TLine& line) {
+  const std::string out = JoinLinesCRLF(styled.output, [&](const TLine& line) {
     if (!options.marks) return line.Text;
     return (line.Mark.BackColor == clYellow ? "C " : "U ") + line.Text;
   });

@@ -10,12 +10,11 @@
 #include "CliSettings.h"
 #include "ConsoleHost.h"
 #include "DiffRowsCommand.h"
+#include "ModuleFile.h"
 #include "UnifiedDiff.h"
 #include "formatter/TextOps.h"
-#include "formatter/VBSrcFmt.h"
 #include "platform/DosPath.h"
 #include "platform/FileOps.h"
-#include "platform/TextLines.h"
 #include "project/ReadProject.h"
 #include "run/ProcessingRun.h"
 #include "verify/MeaningCheck.h"
@@ -37,18 +36,6 @@ struct ProjectOptions {
   bool sideBySide = false;        // diff --side-by-side
   bool verify = false;            // format and check --verify
 };
-
-bool IsProjectFile(const std::string& path) {
-  const std::string upper = UpperCase(path);
-  return upper.size() >= 4 && upper.compare(upper.size() - 4, 4, ".MAK") == 0;
-}
-
-std::vector<std::string> TextsOf(const TLines& lines) {
-  std::vector<std::string> texts;
-  texts.reserve(lines.size());
-  for (const auto& line : lines) texts.push_back(line.Text);
-  return texts;
-}
 
 // Reports each module of a run: one line for format and check, a unified diff for diff.
 class Reporter : public TRunObserver {
@@ -144,24 +131,14 @@ void RunProject(Mode mode, const ProjectOptions& options, const std::string& inp
 void RunModuleFile(const ProjectOptions& options, const std::string& input, TConsoleHost& host, Reporter& reporter) {
   const auto bytes = ReadWholeFile(input);
   if (!bytes) throw ECliError("Unable to read " + input);
-  TSettingsStore settings;
-  LoadSettings(options.settings, settings, host);
-  TRunState run;
-  run.TabWidth = TabWidthFor(options.settings);
-  TVBSrcFormatter formatter(settings, run, host);
-  const std::string upper = UpperCase(input);
-  formatter.ModuleKind = upper.size() >= 4 && upper.compare(upper.size() - 4, 4, ".FRM") == 0 ? VB_FORM : VB_MODULE;
-  formatter.HeaderDate = options.settings.date;
-  const std::vector<std::string> source = SplitLines(*bytes);
-  const int passes = formatter.FormatPasses(source, input);
-  if (options.verify) {
-    if (const auto difference = CompareMeaning(source, TextsOf(formatter.OutputLines), run.TabWidth)) {
-      host.MessageDlg(input + ": " + DescribeDifference(*difference), TMsgDlgType::Warning, TMsgDlgButtons::OK);
-      reporter.anyRefused = true;
-      return;
-    }
+  const TStyledModule styled =
+      StyleModule(*bytes, input, KindByExtension(input), options.settings, options.verify, host);
+  if (styled.difference) {
+    host.MessageDlg(input + ": " + DescribeDifference(*styled.difference), TMsgDlgType::Warning, TMsgDlgButtons::OK);
+    reporter.anyRefused = true;
+    return;
   }
-  reporter.Report(input, input, source, formatter.OutputLines, passes);
+  reporter.Report(input, input, styled.source, styled.output, styled.passes);
 }
 
 int Run(Mode mode, const ProjectOptions& options) {

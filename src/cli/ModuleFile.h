@@ -1,0 +1,35 @@
+// One module file styled on its own, the way the processing run styles a module: what
+// format-file does, and check and diff for the files they are given.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CliSettings.h"
+#include "formatter/ColorObject.h"
+#include "formatter/ModuleKind.h"
+#include "platform/Host.h"
+#include "verify/MeaningCheck.h"
+
+namespace tidemark::cli {
+
+bool IsProjectFile(std::string_view path);  // a .MAK file, in any letter case
+TModuleKind KindByExtension(std::string_view path);  // .FRM files are forms
+
+std::vector<std::string> TextsOf(const TLines& lines);
+
+struct TStyledModule {
+  std::vector<std::string> source;
+  TLines output;
+  int passes = 0;
+  // Set when the styled text changes what the program does (only looked for when asked).
+  std::optional<TMeaningDifference> difference;
+};
+
+// The settings of options, then the passes over the module's bytes.
+TStyledModule StyleModule(const std::string& bytes, std::string_view name, TModuleKind kind,
+                          const SettingsOptions& options, bool verify, THost& host);
+
+}  // namespace tidemark::cli
