@@ -1,0 +1,55 @@
+#include "app/MessageService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+namespace tidemark::gui {
+namespace {
+
+QString FromProgram(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+QMessageBox::Icon IconOf(TMsgDlgType type) {
+  switch (type) {
+    case TMsgDlgType::Warning: return QMessageBox::Warning;
+    case TMsgDlgType::Error: return QMessageBox::Critical;
+    case TMsgDlgType::Information: return QMessageBox::Information;
+    case TMsgDlgType::Confirmation: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ButtonsOf(TMsgDlgButtons buttons) {
+  switch (buttons) {
+    case TMsgDlgButtons::OK: return QMessageBox::Ok;
+    case TMsgDlgButtons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case TMsgDlgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case TMsgDlgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+TModalResult ResultOf(int button, TMsgDlgButtons buttons) {
+  switch (button) {
+    case QMessageBox::Ok: return TModalResult::OK;
+    case QMessageBox::Yes: return TModalResult::Yes;
+    case QMessageBox::No: return TModalResult::No;
+    case QMessageBox::Cancel: return TModalResult::Cancel;
+    default: return buttons == TMsgDlgButtons::YesNo ? TModalResult::No : TModalResult::Cancel;
+  }
+}
+
+}  // namespace
+
+void TMessageService::ShowError(const std::exception& error) {
+  Show(error.what(), ApplicationTitle, TMsgDlgType::Error, TMsgDlgButtons::OK);
+}
+
+TModalResult TMessageBoxes::Show(std::string_view text, std::string_view caption, TMsgDlgType type,
+                                 TMsgDlgButtons buttons) {
+  QMessageBox box(IconOf(type), FromProgram(caption.empty() ? ApplicationTitle : caption), FromProgram(text),
+                  ButtonsOf(buttons), QApplication::activeWindow());
+  return ResultOf(box.exec(), buttons);
+}
+
+}  // namespace tidemark::gui
