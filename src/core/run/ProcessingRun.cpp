@@ -72,7 +72,10 @@ void OfferDeletion(TSourceMgt& project, const std::string& OutputDir, THost& hos
 
 std::string ResolveOutputDir(const TSourceMgt& project, const TSettingsStore& settings) {
   const std::string& dir = settings.Text(Setting::BackupNewCodeDirectory);
-  return dir.find(':') == std::string::npos ? project.ProjectDir + dir : dir;
+  // A host path chosen in the directory chooser begins with "/"; below the project it would
+  // name a directory nobody chose.
+  const bool absolute = dir.find(':') != std::string::npos || dir.starts_with('/');
+  return absolute ? dir : project.ProjectDir + dir;
 }
 
 std::string ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, TRunState& run, THost& host,

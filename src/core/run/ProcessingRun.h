@@ -45,7 +45,8 @@ struct TRunOptions {
   TRunObserver* Observer = nullptr;
 };
 
-// BackupNewCodeDirectory below the project directory, or alone when it holds a ":".
+// BackupNewCodeDirectory below the project directory, or alone when it holds a ":" or
+// begins with "/" (a host path).
 std::string ResolveOutputDir(const TSourceMgt& project, const TSettingsStore& settings);
 
 // The run itself; returns the output directory it used. Raises EInOutError when a styled file

@@ -2,8 +2,10 @@
 
 #include <fstream>
 
+#include "platform/AtomicFile.h"
 #include "platform/DosName.h"
 #include "platform/DosPath.h"
+#include "platform/InOutError.h"
 #include "platform/ProfileFile.h"
 #include "platform/TextLines.h"
 
@@ -23,11 +25,15 @@ void LoadTemplate(std::vector<std::string>& tmpl, const std::string& fileName, s
   }
 }
 
+std::optional<fs::path> TemplatePath(std::string_view name) {
+  const std::string full = DirectoryPart(name).empty() ? (SettingsDirectory() / name).string() : std::string(name);
+  return TDosPaths(ReadDriveMap()).Locate(full);
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadTemplateFile(std::string_view name) {
-  const std::string full = DirectoryPart(name).empty() ? (SettingsDirectory() / name).string() : std::string(name);
-  const std::optional<fs::path> path = TDosPaths(ReadDriveMap()).Locate(full);
+  const std::optional<fs::path> path = TemplatePath(name);
   std::error_code ec;
   // Only a regular file: a directory cannot be read and a pipe could block the program.
   if (!path || !fs::is_regular_file(*path, ec)) return std::nullopt;
@@ -40,6 +46,15 @@ std::optional<std::vector<std::string>> ReadTemplateFile(std::string_view name) 
   // A NUL byte never stands in a text file; such a file would fill the template with garbage.
   if (bytes.find('\0') != std::string::npos) return std::nullopt;
   return SplitLines(bytes);
+}
+
+void SaveTemplateFile(std::string_view name, const std::vector<std::string>& lines) {
+  const std::optional<fs::path> path = TemplatePath(name);
+  if (!path || WriteFileAtomically(*path, JoinLinesCRLF(lines, [](const std::string& line) -> const std::string& {
+                                     return line;
+                                   }))) {
+    throw EInOutError("Unable to write to " + std::string(name));
+  }
 }
 
 void LoadCommentHeaders(TSettingsStore& store, THost& host) {

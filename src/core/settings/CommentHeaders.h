@@ -18,6 +18,11 @@ namespace tidemark {
 // ("\" or "/", letter case ignored, drive letters through the section Drives of TIDEMARK.INI).
 std::optional<std::vector<std::string>> ReadTemplateFile(std::string_view name);
 
+// Writes the lines to the file, one template line per line ended by CR LF, replacing the file
+// atomically: a failure leaves the old file or none. The name is found as ReadTemplateFile
+// finds it. Raises EInOutError ("Unable to write to " and the name) when it is not written.
+void SaveTemplateFile(std::string_view name, const std::vector<std::string>& lines);
+
 // Reloads each template whose file name is not empty. A file that cannot be read leaves its
 // template as it was and is reported through host with a warning.
 void LoadCommentHeaders(TSettingsStore& store, THost& host);

@@ -20,12 +20,32 @@ TSettingsStore::TSettingsStore()
   }
 }
 
+TSettingsStore::TSettingsStore(const TSettingsStore& other)
+    : SubLevelComments(other.SubLevelComments),
+      FunctionLevelComments(other.FunctionLevelComments),
+      numbers_(other.numbers_),
+      texts_(other.texts_) {}
+
+TSettingsStore& TSettingsStore::operator=(const TSettingsStore& other) {
+  if (this == &other) return *this;
+  SubLevelComments = other.SubLevelComments;
+  FunctionLevelComments = other.FunctionLevelComments;
+  for (const SettingDef& def : SettingsCatalogue()) {
+    if (def.kind == ControlKind::Edit) {
+      SetText(def.id, other.Text(def.id));
+    } else {
+      StoreNumber(def.id, other.Number(def.id));
+    }
+  }
+  return *this;
+}
+
 void TSettingsStore::SetNumber(Setting id, int value) {
   const SettingDef& def = Describe(id);
   switch (def.kind) {
     case ControlKind::SpinEdit:
     case ControlKind::RadioGroup:
-      numbers_[Index(id)] = std::clamp(value, def.minValue, def.maxValue);
+      StoreNumber(id, std::clamp(value, def.minValue, def.maxValue));
       return;
     case ControlKind::CheckBox:
     case ControlKind::RadioButton:
@@ -44,18 +64,37 @@ void TSettingsStore::SetChecked(Setting id, bool checked) {
   }
   if (checked && def.kind == ControlKind::RadioButton) {
     for (const SettingDef& other : SettingsCatalogue()) {
-      if (other.kind == ControlKind::RadioButton && other.group == def.group) {
-        numbers_[Index(other.id)] = 0;
+      if (other.kind == ControlKind::RadioButton && other.group == def.group && other.id != id) {
+        StoreNumber(other.id, 0);
       }
     }
   }
-  numbers_[Index(id)] = checked ? 1 : 0;
+  StoreNumber(id, checked ? 1 : 0);
 }
 
 void TSettingsStore::SetText(Setting id, std::string text) {
   const SettingDef& def = Describe(id);
   if (def.kind != ControlKind::Edit) WrongKind(def, "SetText");
+  if (texts_[Index(id)] == text) return;
   texts_[Index(id)] = std::move(text);
+  Changed(id);
+}
+
+int TSettingsStore::Subscribe(TSettingListener listener) {
+  listeners_.emplace(nextHandle_, std::move(listener));
+  return nextHandle_++;
+}
+
+void TSettingsStore::Unsubscribe(int handle) { listeners_.erase(handle); }
+
+void TSettingsStore::StoreNumber(Setting id, int value) {
+  if (numbers_[Index(id)] == value) return;
+  numbers_[Index(id)] = value;
+  Changed(id);
+}
+
+void TSettingsStore::Changed(Setting id) const {
+  for (const auto& [handle, listener] : listeners_) listener(id);
 }
 
 std::vector<std::string> DefaultSubTemplate() {

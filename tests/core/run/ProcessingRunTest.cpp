@@ -144,7 +144,7 @@ class ProcessingRunTest : public test::ProjectFixture {
   int checks = 0;
 };
 
-TEST(ResolveOutputDir, BelowTheProjectDirectoryUnlessTheTextHoldsAColon) {
+TEST(ResolveOutputDir, BelowTheProjectDirectoryUnlessItHoldsAColonOrBeginsWithASlash) {
   struct Case {
     const char* name;
     const char* projectDir;
@@ -157,6 +157,8 @@ TEST(ResolveOutputDir, BelowTheProjectDirectoryUnlessTheTextHoldsAColon) {
       {"drive and root", "C:\\VB\\LEDGER\\", "D:\\STYLED\\", "D:\\STYLED\\"},
       {"a colon anywhere", "/home/me/proj/", "OUT:1", "OUT:1"},
       {"drive-relative", "C:\\VB\\LEDGER\\", "D:OUT", "D:OUT"},
+      {"a host path", "/home/me/proj/", "/srv/styled\\", "/srv/styled\\"},
+      {"a slash after the start", "/home/me/proj/", "out/styled", "/home/me/proj/out/styled"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ScopedEnvironment.h"
+#include "platform/InOutError.h"
 #include "TestSupport.h"
 
 namespace tidemark {
@@ -140,6 +141,34 @@ TEST_F(CommentHeadersTest, NamesWrittenTheDosWayAreFound) {
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, "Unable to load sub comment header file: D:\\SUBHDR.TXT");
   EXPECT_EQ(store.SubLevelComments, std::vector<std::string>{"' through the drive"});
+}
+
+TEST_F(CommentHeadersTest, ASavedTemplateLoadsBackLineByLine) {
+  const std::vector<std::string> lines{"' first", "", "'  Name   :  %n", "' last"};
+  SaveTemplateFile((dir / "saved.txt").string(), lines);
+  EXPECT_EQ(test::ReadFileBytes(dir / "saved.txt"), "' first\r\n\r\n'  Name   :  %n\r\n' last\r\n");
+  EXPECT_EQ(ReadTemplateFile((dir / "saved.txt").string()), lines);
+
+  SaveTemplateFile((dir / "saved.txt").string(), {"' shorter"});  // replaces the old file
+  EXPECT_EQ(test::ReadFileBytes(dir / "saved.txt"), "' shorter\r\n");
+}
+
+TEST_F(CommentHeadersTest, ATemplateThatCannotBeWrittenRaisesAndLeavesWhatWasThere) {
+  // A directory standing at the name cannot be replaced, not even by root.
+  test::WriteFileBytes(dir / "taken" / "inside.txt", "' kept\r\n");
+  const std::string taken = (dir / "taken").string();
+  const std::string noDirectory = (dir / "missing" / "new.txt").string();
+  for (const std::string& name : {taken, noDirectory}) {
+    try {
+      SaveTemplateFile(name, {"' new"});
+      ADD_FAILURE() << name << " was written";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + name);
+    }
+  }
+  EXPECT_EQ(test::ReadFileBytes(dir / "taken" / "inside.txt"), "' kept\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+  EXPECT_EQ(test::ListTree(dir.path()), (std::vector<std::string>{"taken", "taken/inside.txt"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tidemark {
 namespace {
@@ -115,6 +116,43 @@ TEST(DefaultTemplates, HoldTheLinesOfTheDialog) {
   function.insert(function.begin() + 5, "'  Returns:  %r");
   EXPECT_EQ(DefaultFunctionTemplate(), function);
   EXPECT_EQ(DefaultFunctionTemplate().size(), 12u);
+}
+
+TEST(SettingsStore, TellsItsListenersOfEveryValueThatChanges) {
+  TSettingsStore store;
+  std::vector<Setting> told;
+  const int handle = store.Subscribe([&](Setting id) { told.push_back(id); });
+
+  store.SetNumber(Setting::DefaultLineIndent, 120);    // clamped to 80: a change
+  store.SetNumber(Setting::DefaultLineIndent, 90);     // 80 again: none
+  store.SetText(Setting::UserName, "Unknown");         // as it was: none
+  store.SetText(Setting::UserName, "Ann");
+  store.SetChecked(Setting::BackupAllFiles, true);     // unchecks BackupMAKFiles
+  store.SetChecked(Setting::BackupAllFiles, true);     // as it was: none
+  EXPECT_EQ(told, (std::vector<Setting>{Setting::DefaultLineIndent, Setting::UserName,
+                                        Setting::BackupMAKFiles, Setting::BackupAllFiles}));
+
+  told.clear();
+  TSettingsStore other;
+  store = other;  // back to the defaults: each value that differs is told, in catalogue order
+  EXPECT_EQ(told, (std::vector<Setting>{Setting::DefaultLineIndent, Setting::BackupMAKFiles,
+                                        Setting::BackupAllFiles, Setting::UserName}));
+
+  told.clear();
+  TSettingsStore copy = store;  // a copy has no listeners of its own
+  copy.SetText(Setting::UserName, "Bob");
+  store.Unsubscribe(handle);
+  store.SetText(Setting::UserName, "Cy");
+  EXPECT_TRUE(told.empty());
+}
+
+TEST(SettingsStore, AssignmentKeepsARadioPairAsItWas) {
+  TSettingsStore source;
+  source.SetChecked(Setting::SubLevelCommentsAfterProcedure, false);  // neither checked
+  TSettingsStore store;
+  store = source;
+  EXPECT_FALSE(store.Checked(Setting::SubLevelCommentsBeforeProcedure));
+  EXPECT_FALSE(store.Checked(Setting::SubLevelCommentsAfterProcedure));
 }
 
 }  // namespace
