@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "CliSettings.h"
-#include "formatter/ColorObject.h"
-#include "formatter/ModuleKind.h"
+#include "text/Line.h"
+#include "text/ModuleKind.h"
 #include "platform/Host.h"
 #include "verify/MeaningCheck.h"
 

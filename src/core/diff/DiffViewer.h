@@ -4,12 +4,9 @@
 
 #include <string_view>
 
-#include "formatter/ColorObject.h"
+#include "text/ColorObject.h"
 
 namespace tidemark {
-
-inline constexpr TColor clBlue = 0x00FF0000;
-inline constexpr TColor clSilver = 0x00C0C0C0;
 
 class TDiffViewer {
  public:

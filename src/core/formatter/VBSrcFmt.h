@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "formatter/ColorObject.h"
-#include "formatter/ModuleKind.h"
-#include "formatter/RunState.h"
+#include "text/Line.h"
+#include "text/ModuleKind.h"
+#include "text/RunState.h"
 #include "formatter/Statement.h"
 #include "platform/Host.h"
 #include "settings/SettingsStore.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "formatter/ColorObject.h"
-#include "formatter/ModuleKind.h"
+#include "text/Line.h"
+#include "text/ModuleKind.h"
 
 namespace tidemark {
 

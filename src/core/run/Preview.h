@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "formatter/ColorObject.h"
+#include "text/Line.h"
 
 namespace tidemark {
 

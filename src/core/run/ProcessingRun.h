@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "formatter/RunState.h"
+#include "text/RunState.h"
 #include "platform/Host.h"
 #include "project/SourceMgt.h"
 #include "run/Preview.h"

@@ -1,9 +1,7 @@
-// The change mark of an output line and the line lists the pass reads and writes.
+// Colours and the change mark of a line.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace tidemark {
 
@@ -12,6 +10,8 @@ namespace tidemark {
 using TColor = std::uint32_t;
 inline constexpr TColor clBlack = 0x00000000;
 inline constexpr TColor clYellow = 0x0000FFFF;
+inline constexpr TColor clBlue = 0x00FF0000;
+inline constexpr TColor clSilver = 0x00C0C0C0;
 inline constexpr TColor clWindow = 0x80000005;  // system colour: window background
 
 struct TColorObject {
@@ -23,12 +23,5 @@ struct TColorObject {
 
 inline TColorObject NewChangedMark() { return {clBlack, clYellow}; }
 inline TColorObject NewUnchangedMark() { return {clBlack, clWindow}; }
-
-struct TLine {
-  std::string Text;
-  TColorObject Mark;
-};
-
-using TLines = std::vector<TLine>;
 
 }  // namespace tidemark
