@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "help/HelpWindow.h"
+
 namespace tidemark::gui {
 
 int RunApplication(int argc, char** argv) {
@@ -17,6 +19,7 @@ int RunApplication(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tidemark/VB");
+  InstallHelpKey(app);
   QMainWindow main;
   main.setWindowTitle("Tidemark/VB");
   main.show();

@@ -1,0 +1,91 @@
+// Every help context the program names has its topic; a help window belongs to the window that
+// opens it; F1 finds the nearest help context.
+#include <QDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <set>
+
+#include "help/HelpWindow.h"
+
+using namespace tidemark::gui;
+
+class HelpWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void everyNamedContextHasAReadableTopic() {
+    // The contents, the main window, the options dialog and its ten pages, the spelling
+    // dialog, the project window and the view windows.
+    const std::set<int> named{0, 2, 7, 11, 12, 13, 14, 15, 16, 17, 29, 30, 31, 63, 64, 71};
+    std::set<int> listed;
+    for (const THelpTopic& topic : HelpTopics()) listed.insert(topic.context);
+    QCOMPARE(listed, named);
+
+    THelpWindow window(nullptr);
+    std::set<QString> titles;
+    for (const int context : named) {
+      QVERIFY2(QFileInfo(HelpTopicPath(context)).isFile(), qPrintable(HelpTopicPath(context)));
+      window.ShowContext(context);
+      const QString title = window.Browser()->documentTitle();
+      QVERIFY2(!title.isEmpty(), qPrintable(HelpTopicPath(context)));
+      QVERIFY2(titles.insert(title).second, qPrintable(title));  // each topic its own page
+      QVERIFY(window.Browser()->toPlainText().size() > 100);
+    }
+    QCOMPARE(HelpTopicPath(999), HelpTopicPath(0));
+  }
+
+  void theContentsLinkEveryTopic() {
+    THelpWindow window(nullptr);
+    window.ShowContext(0);
+    const QString html = window.Browser()->toHtml();
+    for (const THelpTopic& topic : HelpTopics()) {
+      if (topic.context == 0) continue;
+      QVERIFY2(html.contains(QString::fromLatin1(topic.file.data(), topic.file.size())),
+               topic.file.data());
+    }
+  }
+
+  void aHelpWindowIsAChildOfTheModalDialogThatOpensIt() {
+    QDialog dialog;
+    auto* edit = new QLineEdit(&dialog);
+    (new QVBoxLayout(&dialog))->addWidget(edit);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    THelpWindow* help = ShowHelp(edit, 15);
+    QCOMPARE(help->parentWidget(), &dialog);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->Context(), 15);
+    QVERIFY(help->Browser()->source().toLocalFile().endsWith("options-blank-lines.html"));
+    QCOMPARE(ShowHelp(&dialog, 7), help);  // one help window per window
+    QCOMPARE(help->Context(), 7);
+    QCOMPARE(ShowHelp(help, 11), help);    // asked from inside itself
+  }
+
+  void f1OpensTheNearestContext() {
+    InstallHelpKey(*qApp);
+    QDialog dialog;
+    auto* outer = new QWidget(&dialog);
+    auto* edit = new QLineEdit(outer);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(outer);
+    SetHelpContext(&dialog, 7);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    edit->setFocus();
+    QCOMPARE(HelpContextOf(edit), 7);
+    QTest::keyClick(edit, Qt::Key_F1);
+    auto* help = dialog.findChild<THelpWindow*>();
+    QVERIFY(help);
+    QCOMPARE(help->Context(), 7);
+    SetHelpContext(outer, 17);
+    QTest::keyClick(edit, Qt::Key_F1);
+    QCOMPARE(help->Context(), 17);
+    QCOMPARE(HelpContextOf(nullptr), 0);
+  }
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "HelpWindowTest.moc"
