@@ -4,11 +4,17 @@
 #include <cstring>
 
 #include <QApplication>
-#include <QMainWindow>
 
+#include "app/frmMain.h"
 #include "help/HelpWindow.h"
 
 namespace tidemark::gui {
+
+TApplication::TApplication(TMessageService& messages) : Messages(messages) {
+  frmMain = std::make_unique<TfrmMain>(*this);
+}
+
+TApplication::~TApplication() = default;
 
 int RunApplication(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
@@ -17,12 +23,12 @@ int RunApplication(int argc, char** argv) {
       return 0;
     }
   }
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Tidemark/VB");
-  InstallHelpKey(app);
-  QMainWindow main;
-  main.setWindowTitle("Tidemark/VB");
-  main.show();
+  QApplication qtApplication(argc, argv);
+  QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle.data(), ApplicationTitle.size()));
+  InstallHelpKey(qtApplication);
+  TMessageBoxes messages;
+  TApplication application(messages);
+  application.frmMain->show();
   return QApplication::exec();
 }
 

@@ -1,7 +1,36 @@
-// The start-up of the desktop program.
+// The start-up of the desktop program and what lives from it to the end: the settings store,
+// the run's state and the long-lived windows, created in a fixed order.
 #pragma once
 
+#include <memory>
+
+#include "app/MessageService.h"
+#include "formatter/RunState.h"
+#include "settings/SettingsStore.h"
+
 namespace tidemark::gui {
+
+class TfrmMain;
+
+class TApplication {
+ public:
+  // Creates the long-lived windows in their order; settings are not read here.
+  explicit TApplication(TMessageService& messages);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  TMessageService& Messages;
+  TSettingsStore Settings;  // what the options dialog's controls hold
+  TRunState Run;            // RunCancelled false, TabWidth 4 until a project is opened
+
+  // The long-lived windows, in the order of their creation. The others are parented to the
+  // main window, which frees them.
+  std::unique_ptr<TfrmMain> frmMain;  // 1
+  // 2 TfrmSelectDirectory, 3 TfrmCopyFiles, 4 TfrmSpellDialog, 5 TfrmOptions, 6 TfrmViewDual,
+  // 7 TfrmStaticProcessing, 8 TfrmProcessing, 9 TfrmSaveOrLoad: each added here, in this
+  // order, with its window.
+};
 
 // Answers --version before any window or display is needed; otherwise starts the program and
 // returns its exit code.

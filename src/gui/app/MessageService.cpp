@@ -4,10 +4,10 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "app/ProgramText.h"
+
 namespace tidemark::gui {
 namespace {
-
-QString FromProgram(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 QMessageBox::Icon IconOf(TMsgDlgType type) {
   switch (type) {
@@ -47,7 +47,7 @@ void TMessageService::ShowError(const std::exception& error) {
 
 TModalResult TMessageBoxes::Show(std::string_view text, std::string_view caption, TMsgDlgType type,
                                  TMsgDlgButtons buttons) {
-  QMessageBox box(IconOf(type), FromProgram(caption.empty() ? ApplicationTitle : caption), FromProgram(text),
+  QMessageBox box(IconOf(type), ProgramText(caption.empty() ? ApplicationTitle : caption), ProgramText(text),
                   ButtonsOf(buttons), QApplication::activeWindow());
   return ResultOf(box.exec(), buttons);
 }

@@ -6,6 +6,8 @@
 #include <exception>
 #include <string_view>
 
+#include <QObject>
+
 #include "platform/Host.h"
 
 namespace tidemark::gui {
@@ -42,6 +44,13 @@ void RunCommand(TMessageService& messages, Command&& command) {
   } catch (const std::exception& error) {
     messages.ShowError(error);
   }
+}
+
+// Connects a signal to a command run through RunCommand.
+template <typename Sender, typename Signal, typename Command>
+QMetaObject::Connection ConnectCommand(Sender* sender, Signal signal, QObject* context, TMessageService& messages,
+                                       Command command) {
+  return QObject::connect(sender, signal, context, [&messages, command] { RunCommand(messages, command); });
 }
 
 }  // namespace tidemark::gui

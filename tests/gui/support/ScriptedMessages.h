@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,12 @@ class ScriptedMessages : public gui::TMessageService {
  public:
   std::deque<TModalResult> Answers;  // for boxes with more than one button, in order
   std::vector<TShownBox> Shown;
+  std::function<void()> OnShow;  // called as each box shows, before it is answered
 
   TModalResult Show(std::string_view text, std::string_view caption, TMsgDlgType type,
                     TMsgDlgButtons buttons) override {
     Shown.push_back({std::string(text), std::string(caption), type, buttons});
+    if (OnShow) OnShow();
     if (buttons == TMsgDlgButtons::OK) return TModalResult::OK;
     if (Answers.empty()) {
       QTest::qFail(("a question the script does not answer: " + std::string(text)).c_str(), __FILE__, __LINE__);

@@ -1,0 +1,245 @@
+#include "app/frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/AboutBox.h"
+#include "app/Application.h"
+#include "app/ClientArea.h"
+#include "app/ModuleGrid.h"
+#include "app/OpenProjectHost.h"
+#include "app/ProgramText.h"
+#include "app/frmAutoFormatSource.h"
+#include "platform/DosName.h"
+#include "platform/DosPath.h"
+#include "project/ReadProject.h"
+#include "project/TabWidth.h"
+#include "settings/CommentHeaders.h"
+#include "settings/INIControls.h"
+
+namespace tidemark::gui {
+namespace {
+
+constexpr int kHelpContext = 2;
+constexpr QSize kClientSize(624, 401);
+
+}  // namespace
+
+TfrmMain::TfrmMain(TApplication& application) : Application(application) {
+  setObjectName("frmMain");
+  setWindowTitle(ProgramText(ApplicationTitle));
+  setProperty("HelpContext", kHelpContext);
+  setAcceptDrops(true);
+  QFont font("Arial");
+  setFont(font);
+
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  mdiArea_ = new TClientArea(central);
+  mdiArea_->setObjectName("ClientArea");
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  layout->addWidget(mdiArea_, 1);
+  createProcessBar();
+  layout->addWidget(pnlBottom_);
+  setCentralWidget(central);
+
+  createActions();
+  createMenus();
+  createToolBar();
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { activateChild(); });
+
+  // The client size excludes the menu bar, as the frame's client area did.
+  resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  move(screen.center() - rect().center());
+}
+
+TfrmMain::~TfrmMain() {
+  // Children first: the project window's close handler still reaches this window.
+  if (ProjectWindow) ProjectWindow->close();
+}
+
+void TfrmMain::createActions() {
+  TMessageService& messages = Application.Messages;
+  const auto action = [this, &messages](const char* name, const char* caption, auto command) {
+    auto* item = new QAction(caption, this);
+    item->setObjectName(name);
+    ConnectCommand(item, &QAction::triggered, this, messages, command);
+    return item;
+  };
+  mnuFileOpen_ = action("mnuFileOpen", "&Open...", [this] { OpenProjectDialog(); });
+  mnuFileExit_ = action("mnuFileExit", "E&xit", [this] { ExitApplication(); });
+  mnuViewOptions_ = action("mnuViewOptions", "&Options...", [] {});
+  mnuViewToolbar_ = action("mnuViewToolbar", "&Toolbar", [this] { mnuViewToolbarClick(); });
+  mnuViewProcessBar_ = action("mnuViewProcessBar", "Process &Bar", [this] { mnuViewProcessBarClick(); });
+  mnuWindowTile_ = action("mnuWindowTile", "&Tile", [this] { mnuWindowTileClick(); });
+  mnuWindowCascade_ = action("mnuWindowCascade", "&Cascade", [this] { mnuWindowCascadeClick(); });
+  mnuHelpContents_ = action("mnuHelpContents", "&Contents", [] {});
+  mnuHelpAbout_ = action("mnuHelpAbout", "&About...", [this] { mnuHelpAboutClick(); });
+  for (QAction* toggle : {mnuViewToolbar_, mnuViewProcessBar_}) {
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+  }
+}
+
+void TfrmMain::createMenus() {
+  QMenu* file = menuBar()->addMenu("&File");
+  file->addAction(mnuFileOpen_);
+  file->addSeparator();
+  file->addAction(mnuFileExit_);
+  QMenu* view = menuBar()->addMenu("&View");
+  view->addAction(mnuViewOptions_);
+  view->addSeparator();
+  view->addAction(mnuViewToolbar_);
+  view->addAction(mnuViewProcessBar_);
+  // Not the list of child windows that Qt could make: the Window menu holds only its commands.
+  mnuWindow_ = menuBar()->addMenu("&Window");
+  mnuWindow_->addAction(mnuWindowTile_);
+  mnuWindow_->addAction(mnuWindowCascade_);
+  mnuWindow_->addSeparator();
+  QMenu* help = menuBar()->addMenu("&Help");
+  help->addAction(mnuHelpContents_);
+  help->addSeparator();
+  help->addAction(mnuHelpAbout_);
+}
+
+void TfrmMain::createToolBar() {
+  toolBar_ = new QToolBar("Tools", this);
+  toolBar_->setObjectName("ToolBar");
+  toolBar_->setMovable(true);
+  toolBar_->setFloatable(true);
+  toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+  toolBar_->setIconSize(QSize(16, 16));
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+  const auto button = [this](const char* name, const char* hint, QStyle::StandardPixmap pixmap, QAction* command) {
+    auto* item = new QAction(style()->standardIcon(pixmap), hint, this);
+    item->setObjectName(name);
+    item->setToolTip(hint);
+    connect(item, &QAction::triggered, command, &QAction::trigger);
+    toolBar_->addAction(item);
+    toolBar_->widgetForAction(item)->setFixedSize(25, 25);
+  };
+  button("btnOpen", "Open VB Project", QStyle::SP_DialogOpenButton, mnuFileOpen_);
+  button("btnOptions", "Options", QStyle::SP_FileDialogDetailedView, mnuViewOptions_);
+  button("btnHelp", "Help", QStyle::SP_DialogHelpButton, mnuHelpContents_);
+}
+
+void TfrmMain::createProcessBar() {
+  pnlBottom_ = new QWidget;
+  pnlBottom_->setObjectName("pnlBottom");
+  pnlBottom_->setFixedHeight(19);
+  auto* layout = new QHBoxLayout(pnlBottom_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addStretch(1);
+}
+
+void TfrmMain::activateChild() {
+  QMdiSubWindow* active = mdiArea_->activeSubWindow();
+  QMenu* menu = active && active == ProjectWindow ? ProjectWindow->ProjectMenu() : nullptr;
+  if (menu == projectMenu_) return;
+  if (projectMenu_) menuBar()->removeAction(projectMenu_->menuAction());
+  projectMenu_ = menu;
+  if (projectMenu_) menuBar()->insertAction(mnuWindow_->menuAction(), projectMenu_->menuAction());
+}
+
+void TfrmMain::OpenProject(const std::string& path) {
+  if (ProjectWindow) ProjectWindow->close();
+  Project.reset();
+
+  TOpenProjectHost host(Application.Messages);
+  std::unique_ptr<TSourceMgt> project = ReadProject(path, host, ReadDriveMap());
+  if (!project) {
+    ReleaseProject();
+    return;
+  }
+  Project = std::move(project);
+  ProjectFileName = std::string(FileNamePart(path));
+  ProjectPath = path;
+  try {
+    ReadINIControls(Application.Settings, "TIDEMARK.INI");
+    LoadCommentHeaders(Application.Settings, host);
+    Application.Run.TabWidth = ReadTabWidth();
+    auto* window = new TfrmAutoFormatSource(*this, *Project);
+    window->setWindowTitle("Project: " + HostPathText(ProjectFileName));
+    mdiArea_->addSubWindow(window);
+    window->move(0, 0);
+    window->show();
+    ProjectWindow = window;
+    activateChild();
+  } catch (...) {
+    ReleaseProject();
+    throw;
+  }
+}
+
+void TfrmMain::ReleaseProject() {
+  Project.reset();
+  ProjectFileName.clear();
+  ProjectPath.clear();
+}
+
+void TfrmMain::OpenProjectDialog() {
+  QFileDialog dialog(this, "Open Project");
+  // Qt's own dialog matches the filter without regard to letter case, as DOS names need.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilter("Visual Basic Projects (*.MAK)");
+  dialog.setDefaultSuffix("MAK");
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  OpenProject(HostPath(dialog.selectedFiles().front()));
+}
+
+void TfrmMain::ExitApplication() { close(); }
+
+void TfrmMain::mnuViewToolbarClick() { toolBar_->setVisible(mnuViewToolbar_->isChecked()); }
+
+void TfrmMain::mnuViewProcessBarClick() { pnlBottom_->setVisible(mnuViewProcessBar_->isChecked()); }
+
+void TfrmMain::mnuWindowTileClick() { mdiArea_->TileSideBySide(); }
+
+void TfrmMain::mnuWindowCascadeClick() { mdiArea_->cascadeSubWindows(); }
+
+void TfrmMain::mnuHelpAboutClick() {
+  TAboutBox about(this);
+  about.exec();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  if (ProjectWindow) ProjectWindow->close();
+  ReleaseProject();
+  event->accept();
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasFormat(ModuleRowMimeType)) event->acceptProposedAction();
+  else event->ignore();
+}
+
+void TfrmMain::dragMoveEvent(QDragMoveEvent* event) {
+  if (event->mimeData()->hasFormat(ModuleRowMimeType)) event->acceptProposedAction();
+  else event->ignore();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+  if (!event->mimeData()->hasFormat(ModuleRowMimeType) || !ProjectWindow) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+}
+
+}  // namespace tidemark::gui

@@ -1,0 +1,303 @@
+// The main window: start-up, menus, tool bar and process bar, opening projects (also bad ones
+// and one over another), the client area, the about box and the general error message.
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <stdexcept>
+
+#include "DesktopFixture.h"
+#include "app/AboutBox.h"
+#include "app/ClientArea.h"
+#include "app/ModuleGrid.h"
+#include "app/frmAutoFormatSource.h"
+#include "settings/Settings.h"
+
+using namespace tidemark;
+using namespace tidemark::test;
+using gui::TfrmAutoFormatSource;
+
+namespace {
+
+QStringList Captions(const QList<QAction*>& actions) {
+  QStringList captions;
+  for (const QAction* action : actions) captions << (action->isSeparator() ? "-" : action->text());
+  return captions;
+}
+
+constexpr const char* kInvalid = "Invalid VB .MAK file.  Unable to proceed.";
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsWithTheMainWindowAndNoProject() {
+    DesktopFixture desktop;
+    gui::TfrmMain& main = desktop.main();
+    QCOMPARE(main.windowTitle(), "Tidemark/VB");
+    QCOMPARE(main.width(), 624);
+    QCOMPARE(main.height() - main.menuBar()->height(), 401);
+    QVERIFY(!main.Project && !main.ProjectWindow && main.ProjectFileName.empty() && main.ProjectPath.empty());
+    QCOMPARE(main.property("HelpContext").toInt(), 2);
+  }
+
+  void readsNoSettingsAtStartUp() {
+    std::filesystem::create_directories(DesktopFixture::SettingsHome());
+    WriteFileBytes(DesktopFixture::SettingsHome() / "TIDEMARK.INI", "[General]\r\nIfThenSplit=1\r\n");
+    ScriptedMessages messages;
+    gui::TApplication application(messages);
+    QVERIFY(!application.Settings.Checked(Setting::IfThenSplit));
+    QCOMPARE(application.Run.TabWidth, 4);
+  }
+
+  void showsTheMenusOfTheFrame() {
+    DesktopFixture desktop;
+    QMenuBar* bar = desktop.main().menuBar();
+    QCOMPARE(Captions(bar->actions()), QStringList({"&File", "&View", "&Window", "&Help"}));
+    QCOMPARE(Captions(bar->actions()[0]->menu()->actions()), QStringList({"&Open...", "-", "E&xit"}));
+    QCOMPARE(Captions(bar->actions()[1]->menu()->actions()),
+             QStringList({"&Options...", "-", "&Toolbar", "Process &Bar"}));
+    // Opening a child window adds nothing to the Window menu.
+    desktop.main().OpenProject(ExampleProject().string());
+    QCOMPARE(Captions(bar->actions()[3]->menu()->actions()), QStringList({"&Tile", "&Cascade", "-"}));
+    QCOMPARE(Captions(bar->actions()[4]->menu()->actions()), QStringList({"&Contents", "-", "&About..."}));
+  }
+
+  void showsTheToolBarWithItsHints() {
+    DesktopFixture desktop;
+    QToolBar* tools = desktop.main().ToolBar();
+    QCOMPARE(tools->windowTitle(), "Tools");
+    QVERIFY(tools->isFloatable() && tools->isMovable());
+    QCOMPARE(desktop.main().toolBarArea(tools), Qt::TopToolBarArea);
+    QStringList hints;
+    for (QAction* action : tools->actions()) {
+      hints << action->toolTip();
+      QCOMPARE(tools->widgetForAction(action)->size(), QSize(25, 25));
+    }
+    QCOMPARE(hints, QStringList({"Open VB Project", "Options", "Help"}));
+  }
+
+  void togglesTheToolBarAndTheProcessBar() {
+    DesktopFixture desktop;
+    gui::TfrmMain& main = desktop.main();
+    auto* toolbar = main.findChild<QAction*>("mnuViewToolbar");
+    auto* processBar = main.findChild<QAction*>("mnuViewProcessBar");
+    QVERIFY(toolbar->isChecked() && processBar->isChecked() && main.pnlBottom()->isVisible());
+    toolbar->trigger();
+    processBar->trigger();
+    QVERIFY(!toolbar->isChecked() && !main.ToolBar()->isVisible());
+    QVERIFY(!processBar->isChecked() && !main.pnlBottom()->isVisible());
+    // A project still reads with the bar hidden.
+    main.OpenProject(ExampleProject().string());
+    QVERIFY(main.ProjectWindow);
+    processBar->trigger();
+    QVERIFY(processBar->isChecked() && main.pnlBottom()->isVisible());
+  }
+
+  void opensTheExampleThroughTheMenu() {
+    DesktopFixture desktop;
+    gui::TfrmMain& main = desktop.main();
+    desktop.OpenThroughMenu(ExampleProject());
+    QVERIFY(main.ProjectWindow);
+    QCOMPARE(main.ProjectWindow->windowTitle(), "Project: LEDGER.MAK");
+    QCOMPARE(main.ProjectFileName, "LEDGER.MAK");
+    QCOMPARE(main.ProjectPath, ExampleProject().string());
+    QCOMPARE(main.ProjectWindow->pos(), QPoint(0, 0));
+    QCOMPARE(main.Project->Modules.size(), 4u);
+    QVERIFY(desktop.messages.Shown.empty());
+    // The project menu shows between View and Window while the project window is active.
+    QCOMPARE(Captions(main.menuBar()->actions()), QStringList({"&File", "&View", "&Project", "&Window", "&Help"}));
+  }
+
+  void replacesTheOpenProjectClosingItsWindowFirst_data() {
+    QTest::addColumn<QByteArray>("mak");
+    QTest::addColumn<QByteArray>("module");  // the bytes of ONE.BAS, none when absent
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("opens");
+    const QString notText = "ONE.BAS is not an ASCII file.  It will not be added to the project.  Select Cancel "
+                            "to quit loading the project or OK to continue.";
+    QTest::newRow("valid") << QByteArray("ONE.BAS\r\n") << QByteArray("Sub A ()\r\nEnd Sub\r\n") << QStringList()
+                           << true;
+    QTest::newRow("empty file") << QByteArray() << QByteArray() << QStringList({kInvalid}) << false;
+    QTest::newRow("binary file") << QByteArray("\x01\x02VB\x00", 5) << QByteArray() << QStringList({kInvalid})
+                                 << false;
+    QTest::newRow("no modules") << QByteArray("Title=\"x\"\r\nC:\\WINDOWS\\GRID.VBX\r\n") << QByteArray()
+                                << QStringList({".MAK file is empty."}) << false;
+    QTest::newRow("missing module") << QByteArray("ONE.BAS\r\n") << QByteArray() << QStringList({notText}) << false;
+    QTest::newRow("binary module") << QByteArray("ONE.BAS\r\n") << QByteArray("\xfc\x01\x02", 3)
+                                   << QStringList({notText}) << false;
+    QTest::newRow("module outside")
+        << QByteArray("..\\OUTSIDE.BAS\r\n") << QByteArray("Sub A ()\r\nEnd Sub\r\n")
+        << QStringList({"..\\OUTSIDE.BAS is not an ASCII file.  It will not be added to the project.  Select "
+                        "Cancel to quit loading the project or OK to continue."})
+        << false;
+  }
+
+  void replacesTheOpenProjectClosingItsWindowFirst() {
+    QFETCH(QByteArray, mak);
+    QFETCH(QByteArray, module);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, opens);
+    TempDir dir;
+    std::filesystem::create_directory(dir / "p");
+    WriteFileBytes(dir / "p" / "SECOND.MAK", mak.toStdString());
+    if (!module.isEmpty()) WriteFileBytes(dir / "p" / "ONE.BAS", module.toStdString());
+    WriteFileBytes(dir / "OUTSIDE.BAS", "Sub A ()\r\nEnd Sub\r\n");
+
+    DesktopFixture desktop;
+    gui::TfrmMain& main = desktop.main();
+    main.OpenProject(ExampleProject().string());
+    QPointer<TfrmAutoFormatSource> first = main.ProjectWindow;
+    QVERIFY(first);
+    // The first window is closed before the new file is looked at: no question finds it open.
+    bool firstOpenAtQuestion = false;
+    desktop.messages.OnShow = [&] { firstOpenAtQuestion = first && first->isVisible(); };
+    desktop.messages.Answers = {TModalResult::Cancel};
+    main.OpenProject((dir / "p" / "SECOND.MAK").string());
+    QVERIFY(!firstOpenAtQuestion);
+    QVERIFY(!first || !first->isVisible());
+
+    QStringList shown;
+    for (const std::string& text : desktop.messages.Texts()) shown << QString::fromStdString(text);
+    QCOMPARE(shown, messages);
+    QCOMPARE(static_cast<bool>(main.ProjectWindow), opens);
+    QCOMPARE(static_cast<bool>(main.Project), opens);
+    QCOMPARE(main.ProjectFileName.empty(), !opens);
+    QCOMPARE(main.ProjectPath.empty(), !opens);
+    QCOMPARE(main.ClientArea()->subWindowList().size(), opens ? 1 : 0);
+  }
+
+  void answersOkToAMissingModuleAndOpensTheRest() {
+    TempDir dir;
+    WriteFileBytes(dir / "P.MAK", "GONE.BAS\r\nTWO.BAS\r\n");
+    WriteFileBytes(dir / "TWO.BAS", "Sub A ()\r\nEnd Sub\r\n");
+    DesktopFixture desktop;
+    desktop.messages.Answers = {TModalResult::OK};
+    desktop.main().OpenProject((dir / "P.MAK").string());
+    QVERIFY(desktop.main().ProjectWindow);
+    QCOMPARE(desktop.main().Project->Modules.size(), 1u);
+    QCOMPARE(desktop.main().Project->Modules[0]->FileName, "TWO.BAS");
+  }
+
+  void opensAMissingProjectFileWithItsMessage() {
+    DesktopFixture desktop;
+    desktop.main().OpenProject("/nonexistent/NOWHERE.MAK");
+    QCOMPARE(desktop.messages.Texts(), std::vector<std::string>({kInvalid}));
+    QCOMPARE(desktop.messages.Shown[0].Type, TMsgDlgType::Error);
+    QVERIFY(!desktop.main().ProjectWindow && !desktop.main().Project);
+  }
+
+  void closingTheProjectWindowReleasesTheProject() {
+    DesktopFixture desktop;
+    gui::TfrmMain& main = desktop.main();
+    main.OpenProject(ExampleProject().string());
+    main.ProjectWindow->findChild<QToolButton*>("btnClose")->click();
+    QVERIFY(!main.ProjectWindow && !main.Project && main.ProjectFileName.empty() && main.ProjectPath.empty());
+    QCOMPARE(Captions(main.menuBar()->actions()), QStringList({"&File", "&View", "&Window", "&Help"}));
+  }
+
+  void refusesADropThatIsNotTheModuleGrid() {
+    DesktopFixture desktop;
+    gui::TfrmMain& main = desktop.main();
+    main.OpenProject(ExampleProject().string());
+    QMimeData text;
+    text.setText("LEDGER.BAS");
+    QDragEnterEvent foreign(QPoint(50, 50), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &foreign);
+    QVERIFY(!foreign.isAccepted());
+    QMimeData row;
+    row.setData(gui::ModuleRowMimeType, "0");
+    QDragEnterEvent fromGrid(QPoint(50, 50), Qt::CopyAction, &row, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &fromGrid);
+    QVERIFY(fromGrid.isAccepted());
+  }
+
+  void closeBoxWritesNothing() {
+    DesktopFixture desktop;
+    desktop.main().OpenProject(ExampleProject().string());
+    desktop.main().close();
+    QVERIFY(!desktop.main().Project);
+    QVERIFY(!std::filesystem::exists(DesktopFixture::SettingsHome() / "TIDEMARK.INI"));
+  }
+
+  void showsAnErrorNoHandlerCaught() {
+    ScriptedMessages messages;
+    gui::RunCommand(messages, [] { throw std::runtime_error("Unable to create C:\\STYLED\\A.BAS"); });
+    QCOMPARE(messages.Shown.size(), 1u);
+    QCOMPARE(messages.Shown[0].Text, "Unable to create C:\\STYLED\\A.BAS");
+    QCOMPARE(messages.Shown[0].Caption, "Tidemark/VB");
+    QCOMPARE(messages.Shown[0].Type, TMsgDlgType::Error);
+  }
+
+  void tilesTheChildrenSideBySide() {
+    DesktopFixture desktop;
+    gui::TClientArea& area = *desktop.main().ClientArea();
+    for (int i = 0; i < 3; ++i) area.addSubWindow(new QWidget)->show();
+    desktop.main().findChild<QAction*>("mnuWindowTile")->trigger();
+    const QList<QMdiSubWindow*> children = area.subWindowList(QMdiArea::CreationOrder);
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(children[i]->geometry(), gui::TileSideBySide(area.viewport()->size(), 3)[static_cast<std::size_t>(i)]);
+    }
+    QCOMPARE(children[1]->y(), 0);
+    QVERIFY(children[0]->x() < children[1]->x() && children[1]->x() < children[2]->x());
+  }
+
+  void placesSideBySide_data() {
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<QRect>>("places");
+    QTest::newRow("none") << QSize(600, 400) << 0 << QList<QRect>();
+    QTest::newRow("one") << QSize(600, 400) << 1 << QList<QRect>({QRect(0, 0, 600, 400)});
+    QTest::newRow("remainder left") << QSize(100, 50) << 3
+                                    << QList<QRect>({QRect(0, 0, 34, 50), QRect(34, 0, 33, 50), QRect(67, 0, 33, 50)});
+  }
+
+  void placesSideBySide() {
+    QFETCH(QSize, area);
+    QFETCH(int, count);
+    QFETCH(QList<QRect>, places);
+    const std::vector<QRect> actual = gui::TileSideBySide(area, count);
+    QCOMPARE(QList<QRect>(actual.begin(), actual.end()), places);
+  }
+
+  void coversTheClientAreaWithWholeCopiesOfThePicture() {
+    const std::vector<QPoint> tiles = gui::BackgroundTiles(QSize(302, 135), QSize(151, 134));
+    // 302 / 151 = 2 and 135 / 134 = 1: three columns and two rows, the last ones cut.
+    QCOMPARE(tiles.size(), 6u);
+    QCOMPARE(tiles.back(), QPoint(302, 134));
+
+    DesktopFixture desktop;
+    QWidget* viewport = desktop.main().ClientArea()->viewport();
+    const QImage shot = viewport->grab().toImage();
+    const QImage picture = gui::BackgroundPicture().toImage();
+    QCOMPARE(picture.size(), QSize(151, 134));
+    for (const QPoint& at : {QPoint(10, 20), QPoint(100, 70), QPoint(150, 133)}) {
+      QCOMPARE(shot.pixel(at), picture.pixel(at));
+      QCOMPARE(shot.pixel(at + QPoint(151, 0)), picture.pixel(at));
+      QCOMPARE(shot.pixel(at + QPoint(151, 134)), picture.pixel(at));
+    }
+  }
+
+  void opensTheAboutBox() {
+    DesktopFixture desktop;
+    QTimer::singleShot(0, [] {
+      auto* about = qobject_cast<gui::TAboutBox*>(QApplication::activeModalWidget());
+      QVERIFY(about);
+      QCOMPARE(about->windowTitle(), "About Tidemark/VB");
+      QVERIFY(about->findChild<QLabel*>("Free Disk Space:")->text().endsWith(" MB"));
+      QVERIFY(about->findChild<QLabel*>("Free Memory:")->text().endsWith(" KB"));
+      about->accept();
+    });
+    desktop.main().findChild<QAction*>("mnuHelpAbout")->trigger();
+    QVERIFY(!desktop.main().findChild<gui::TAboutBox*>());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
