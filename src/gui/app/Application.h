@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/MessageService.h"
-#include "formatter/RunState.h"
+#include "text/RunState.h"
 #include "settings/SettingsStore.h"
 
 namespace tidemark::gui {

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "app/ProgramText.h"
+#include "widgets/Windows1252.h"
 
 namespace tidemark::gui {
 namespace {
@@ -47,7 +47,7 @@ void TMessageService::ShowError(const std::exception& error) {
 
 TModalResult TMessageBoxes::Show(std::string_view text, std::string_view caption, TMsgDlgType type,
                                  TMsgDlgButtons buttons) {
-  QMessageBox box(IconOf(type), ProgramText(caption.empty() ? ApplicationTitle : caption), ProgramText(text),
+  QMessageBox box(IconOf(type), FromWindows1252(caption.empty() ? ApplicationTitle : caption), FromWindows1252(text),
                   ButtonsOf(buttons), QApplication::activeWindow());
   return ResultOf(box.exec(), buttons);
 }

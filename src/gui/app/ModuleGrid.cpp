@@ -8,7 +8,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "app/ProgramText.h"
+#include "widgets/Fonts.h"
+#include "widgets/Windows1252.h"
 
 namespace tidemark::gui {
 namespace {
@@ -78,9 +79,7 @@ TModuleGrid::TModuleGrid(QWidget* parent) : QTableWidget(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWordWrap(false);
   setFrameShape(QFrame::NoFrame);
-  QFont font("Arial");
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(MakeFont("Arial", 11));
   setColumnCount(6);
   const int widths[] = {18, 18, 128, 0, 0, 80};
   for (int column = 0; column < 6; ++column) setColumnWidth(column, widths[column]);
@@ -99,9 +98,9 @@ void TModuleGrid::SetRow(int row, TVBModule& module) {
   first->setData(kModuleRole, QVariant::fromValue(static_cast<void*>(&module)));
   setItem(row, colTick, first);
   setItem(row, colKind, Cell(" "));
-  setItem(row, colFileName, Cell(ProgramText(module.FileName)));
+  setItem(row, colFileName, Cell(FromWindows1252(module.FileName)));
   setItem(row, colTicked, Cell("1"));
-  setItem(row, colKindName, Cell(ProgramText(KindName(module.Kind))));
+  setItem(row, colKindName, Cell(FromWindows1252(KindName(module.Kind))));
   setItem(row, colProcessed, Cell(QString()));
 }
 

@@ -6,7 +6,7 @@
 
 #include <QPixmap>
 
-#include "formatter/ModuleKind.h"
+#include "text/ModuleKind.h"
 
 namespace tidemark::gui {
 

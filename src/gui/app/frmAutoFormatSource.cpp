@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "app/ModuleGrid.h"
 #include "app/frmMain.h"
+#include "help/HelpWindow.h"
 
 namespace tidemark::gui {
 
@@ -20,7 +21,7 @@ TfrmAutoFormatSource::TfrmAutoFormatSource(TfrmMain& main, TSourceMgt& project)
       project_(project) {
   setObjectName("frmAutoFormatSource");
   setAttribute(Qt::WA_DeleteOnClose);
-  setProperty("HelpContext", HelpContext);
+  SetHelpContext(this, HelpContext);
   TMessageService& messages = main_.Application.Messages;
 
   auto* client = new QWidget;

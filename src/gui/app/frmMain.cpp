@@ -17,14 +17,17 @@
 #include "app/ClientArea.h"
 #include "app/ModuleGrid.h"
 #include "app/OpenProjectHost.h"
-#include "app/ProgramText.h"
+#include "app/HostPathText.h"
 #include "app/frmAutoFormatSource.h"
+#include "help/HelpWindow.h"
 #include "platform/DosName.h"
 #include "platform/DosPath.h"
 #include "project/ReadProject.h"
 #include "project/TabWidth.h"
 #include "settings/CommentHeaders.h"
 #include "settings/INIControls.h"
+#include "widgets/Fonts.h"
+#include "widgets/Windows1252.h"
 
 namespace tidemark::gui {
 namespace {
@@ -36,11 +39,10 @@ constexpr QSize kClientSize(624, 401);
 
 TfrmMain::TfrmMain(TApplication& application) : Application(application) {
   setObjectName("frmMain");
-  setWindowTitle(ProgramText(ApplicationTitle));
-  setProperty("HelpContext", kHelpContext);
+  setWindowTitle(FromWindows1252(ApplicationTitle));
+  SetHelpContext(this, kHelpContext);
   setAcceptDrops(true);
-  QFont font("Arial");
-  setFont(font);
+  setFont(QFont(FontFamilyFor("Arial")));
 
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
@@ -86,7 +88,7 @@ void TfrmMain::createActions() {
   mnuViewProcessBar_ = action("mnuViewProcessBar", "Process &Bar", [this] { mnuViewProcessBarClick(); });
   mnuWindowTile_ = action("mnuWindowTile", "&Tile", [this] { mnuWindowTileClick(); });
   mnuWindowCascade_ = action("mnuWindowCascade", "&Cascade", [this] { mnuWindowCascadeClick(); });
-  mnuHelpContents_ = action("mnuHelpContents", "&Contents", [] {});
+  mnuHelpContents_ = action("mnuHelpContents", "&Contents", [this] { mnuHelpContentsClick(); });
   mnuHelpAbout_ = action("mnuHelpAbout", "&About...", [this] { mnuHelpAboutClick(); });
   for (QAction* toggle : {mnuViewToolbar_, mnuViewProcessBar_}) {
     toggle->setCheckable(true);
@@ -212,6 +214,8 @@ void TfrmMain::mnuViewProcessBarClick() { pnlBottom_->setVisible(mnuViewProcessB
 void TfrmMain::mnuWindowTileClick() { mdiArea_->TileSideBySide(); }
 
 void TfrmMain::mnuWindowCascadeClick() { mdiArea_->cascadeSubWindows(); }
+
+void TfrmMain::mnuHelpContentsClick() { ShowHelp(this, 0); }
 
 void TfrmMain::mnuHelpAboutClick() {
   TAboutBox about(this);

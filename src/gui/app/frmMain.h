@@ -52,6 +52,7 @@ class TfrmMain : public QMainWindow {
   void mnuViewProcessBarClick();
   void mnuWindowTileClick();
   void mnuWindowCascadeClick();
+  void mnuHelpContentsClick();
   void mnuHelpAboutClick();
 
  protected:

@@ -15,6 +15,7 @@
 #include "app/ClientArea.h"
 #include "app/ModuleGrid.h"
 #include "app/frmAutoFormatSource.h"
+#include "help/HelpWindow.h"
 #include "settings/Settings.h"
 
 using namespace tidemark;
@@ -44,7 +45,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(main.width(), 624);
     QCOMPARE(main.height() - main.menuBar()->height(), 401);
     QVERIFY(!main.Project && !main.ProjectWindow && main.ProjectFileName.empty() && main.ProjectPath.empty());
-    QCOMPARE(main.property("HelpContext").toInt(), 2);
+    QCOMPARE(gui::HelpContextOf(main.ClientArea()), 2);
   }
 
   void readsNoSettingsAtStartUp() {

@@ -9,6 +9,7 @@
 #include "app/ModuleGrid.h"
 #include "app/ModulePictures.h"
 #include "app/frmAutoFormatSource.h"
+#include "help/HelpWindow.h"
 
 using namespace tidemark;
 using namespace tidemark::test;
@@ -88,7 +89,7 @@ class ProjectWindowTest : public QObject {
   void hasTheWindowsSettings() {
     QCOMPARE(window_->widget()->size(), QSize(253, 253));
     QCOMPARE(window_->widget()->minimumSize(), window_->widget()->maximumSize());
-    QCOMPARE(window_->property("HelpContext").toInt(), 63);
+    QCOMPARE(gui::HelpContextOf(window_->grdSelectModules()), 63);
     QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(grid_->columnCount(), 6);
     QVERIFY(grid_->horizontalHeader()->isHidden() && grid_->verticalHeader()->isHidden());

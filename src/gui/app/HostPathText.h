@@ -1,6 +1,5 @@
-// Texts between the core and Qt. The program's texts (messages, module names read from a
-// project file) are bytes of the DOS era, shown as Latin-1; host paths are in the file system's
-// encoding.
+// Host paths between the core and Qt: bytes in the file system's encoding. (The program's own
+// texts are bytes of the DOS era, shown through FromWindows1252.)
 #pragma once
 
 #include <string>
@@ -10,10 +9,6 @@
 #include <QString>
 
 namespace tidemark::gui {
-
-inline QString ProgramText(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 inline QString HostPathText(std::string_view path) {
   return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
