@@ -15,4 +15,20 @@ std::string TodayShortDate() {
   return ShortDateText(local->tm_year + 1900, local->tm_mon + 1, local->tm_mday);
 }
 
+std::string LongTimeText(int hour, int minute, int second) {
+  const auto twoDigits = [](int value) {
+    return std::string(1, char('0' + value / 10)) + char('0' + value % 10);
+  };
+  const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+  return std::to_string(hour12) + ':' + twoDigits(minute) + ':' + twoDigits(second) +
+         (hour < 12 ? " AM" : " PM");
+}
+
+std::string NowLongTime() {
+  const std::time_t now = std::time(nullptr);
+  const std::tm* local = std::localtime(&now);
+  if (local == nullptr) return {};
+  return LongTimeText(local->tm_hour, local->tm_min, local->tm_sec);
+}
+
 }  // namespace tidemark

@@ -27,5 +27,12 @@ TEST(DateTextTest, TodayIsTheLocalDate) {
   EXPECT_TRUE(today == before || today == after) << today;
 }
 
+TEST(DateTextTest, LongTimeIsTwelveHourWithAmPm) {
+  EXPECT_EQ(LongTimeText(0, 0, 0), "12:00:00 AM");
+  EXPECT_EQ(LongTimeText(9, 5, 7), "9:05:07 AM");
+  EXPECT_EQ(LongTimeText(12, 30, 59), "12:30:59 PM");
+  EXPECT_EQ(LongTimeText(23, 59, 9), "11:59:09 PM");
+}
+
 }  // namespace
 }  // namespace tidemark
