@@ -20,6 +20,8 @@ std::string Comment(int blanks, std::string_view text) { return Spaces(blanks) +
 
 }  // namespace
 
+bool TVBSrcFormatter::CommentLinesRemoved() const { return Number(Setting::GrpSingleLineComments) == kSingleRemove; }
+
 void TVBSrcFormatter::PlaceCommentLine(std::string& p) {
   if (!IsCommentLine(p)) return;
   int n = 0;

@@ -2,9 +2,11 @@
 // the procedure's first line, before or after that line (pass 0 only).
 #include "formatter/Headers.h"
 
-#include <exception>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
+#include "formatter/Statement.h"
 #include "formatter/TextOps.h"
 #include "formatter/VBSrcFmt.h"
 #include "platform/DateText.h"
@@ -12,19 +14,6 @@
 namespace tidemark {
 
 namespace {
-
-struct THeaderSwitches {
-  Setting perform;
-  Setting before;
-  Setting after;
-  Setting moduleFilter;
-};
-
-constexpr THeaderSwitches kSubSwitches{Setting::SubLevelCommentsPerform, Setting::SubLevelCommentsBeforeProcedure,
-                                       Setting::SubLevelCommentsAfterProcedure, Setting::GrpSubLevelComments};
-constexpr THeaderSwitches kFunctionSwitches{
-    Setting::FunctionLevelCommentsPerform, Setting::FunctionLevelCommentsBeforeProcedure,
-    Setting::FunctionLevelCommentsAfterProcedure, Setting::GrpFunctionLevelComments};
 
 // The module filter: 0 forms only, 1 code modules only, 2 both; no item chosen passes none.
 bool ModulePasses(int filter, TModuleKind kind) {
@@ -36,29 +25,81 @@ bool ModulePasses(int filter, TModuleKind kind) {
   }
 }
 
-bool HeaderWanted(const TSettingsStore& settings, const THeaderSwitches& switches, THeaderPosition position,
-                  TModuleKind kind) {
-  const Setting button = position == THeaderPosition::Before ? switches.before : switches.after;
-  return settings.Checked(switches.perform) && settings.Checked(button) &&
-         ModulePasses(settings.Number(switches.moduleFilter), kind);
+// A template line as a pattern: its characters, and kField where a field stands.
+constexpr int kField = -1;
+
+std::vector<int> TemplatePattern(std::string_view line) {
+  std::vector<int> pattern;
+  WalkHeaderLine(
+      line, [&](char c) { pattern.push_back(static_cast<unsigned char>(c)); },
+      [&](char) { pattern.push_back(kField); });
+  return pattern;
 }
 
-// The neighbouring line already is the header's edge, compared with the raw template line.
-bool HeaderPresent(const std::vector<std::string>& tmpl, THeaderPosition position, const std::string& prevLine,
-                   const std::string& nextLine) {
-  if (tmpl.empty()) return false;
-  return position == THeaderPosition::Before ? tmpl.back() == prevLine : tmpl.front() == nextLine;
-}
-
-void AppendHeader(TLines& out, const std::vector<std::string>& tmpl, std::string_view name, std::string_view author,
-                  std::string_view date, std::string_view params, std::string_view returns) {
-  for (const std::string& line : tmpl) {
-    try {
-      out.push_back(TLine{ExpandHeaderLine(line, name, author, date, params, returns), NewChangedMark()});
-    } catch (const std::exception&) {
-      // A header line that cannot be made is left out; the others still go in.
+// text is an expansion of the pattern, up to its leading and trailing blanks: the comment
+// steps re-indent a header line, and a field left empty leaves blanks at its end.
+bool MatchesPattern(std::string_view text, const std::vector<int>& pattern) {
+  text = TrimView(text);
+  std::size_t p = 0;
+  while (p < pattern.size() && pattern[p] == ' ') ++p;
+  std::size_t t = 0;
+  std::size_t star = std::string_view::npos;  // the last field seen, and where its text ends
+  std::size_t starText = 0;
+  while (t < text.size()) {
+    if (p < pattern.size() && pattern[p] == kField) {
+      star = p++;
+      starText = t;
+    } else if (p < pattern.size() && pattern[p] == static_cast<unsigned char>(text[t])) {
+      ++p;
+      ++t;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      t = ++starText;
+    } else {
+      return false;
     }
   }
+  for (; p < pattern.size(); ++p) {
+    if (pattern[p] != kField && pattern[p] != ' ') return false;
+  }
+  return true;
+}
+
+// The header is present when its lines that are not blank stand in order among the comment
+// and blank lines next to the procedure line, with only blank lines between them:
+// whatever the comment steps did to them (re-indented, framed by block lines, a comment moved
+// in beside them) and whatever their fields were filled with.
+bool HeaderPresent(const std::vector<std::string>& tmpl, const std::vector<std::string>& neighbours) {
+  std::vector<std::vector<int>> patterns;
+  for (const std::string& line : tmpl) {
+    if (!TrimView(line).empty()) patterns.push_back(TemplatePattern(line));
+  }
+  std::vector<std::string_view> lines;
+  for (const std::string& line : neighbours) {
+    if (!TrimView(line).empty()) lines.push_back(line);
+  }
+  // A template of blank lines has nothing to be recognised by: taking it for absent would add
+  // its lines on every run.
+  if (patterns.empty()) return true;
+  for (std::size_t start = 0; start + patterns.size() <= lines.size(); ++start) {
+    std::size_t k = 0;
+    while (k < patterns.size() && MatchesPattern(lines[start + k], patterns[k])) ++k;
+    if (k == patterns.size()) return true;
+  }
+  return false;
+}
+
+// The header goes in at position at of out: the end, or after the first piece of a split
+// procedure line.
+void InsertHeader(TLines& out, std::size_t at, const std::vector<std::string>& tmpl, std::string_view name,
+                  std::string_view author, std::string_view date, std::string_view params, std::string_view returns) {
+  TLines header;
+  header.reserve(tmpl.size());
+  for (const std::string& line : tmpl) {
+    header.push_back(TLine{ExpandHeaderLine(line, name, author, date, params, returns), NewChangedMark()});
+  }
+  out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(header.begin()),
+             std::make_move_iterator(header.end()));
 }
 
 std::string HeaderDateText(const std::string& fixed) { return fixed.empty() ? TodayShortDate() : fixed; }
@@ -81,26 +122,17 @@ std::string ExpandHeaderLine(std::string_view line, std::string_view name, std::
                              std::string_view date, std::string_view params, std::string_view returns) {
   std::string out;
   out.reserve(line.size());
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '%' && i + 1 < line.size()) {
-      std::string_view value;
-      bool field = true;
-      switch (UpperChar(line[i + 1])) {
-        case 'N': value = name; break;
-        case 'A': value = author; break;
-        case 'D': value = date; break;
-        case 'P': value = params; break;
-        case 'R': value = returns; break;
-        default: field = false; break;
-      }
-      if (field) {
-        out += value;
-        ++i;
-        continue;
-      }
-    }
-    out += line[i];
-  }
+  WalkHeaderLine(
+      line, [&](char c) { out += c; },
+      [&](char field) {
+        switch (field) {
+          case 'N': out += name; break;
+          case 'A': out += author; break;
+          case 'D': out += date; break;
+          case 'P': out += params; break;
+          default: out += returns; break;
+        }
+      });
   return out;
 }
 
@@ -137,24 +169,48 @@ std::string FunctionReturnClause(std::string_view line) {
   return Trim(code.substr(close + 1));
 }
 
-void TVBSrcFormatter::InsertSubHeader(const std::string& p, THeaderPosition position) {
-  const std::vector<std::string>& tmpl = Settings.SubLevelComments;
-  if (!HeaderWanted(Settings, kSubSwitches, position, ModuleKind) ||
-      HeaderPresent(tmpl, position, PrevLine, NextLine)) {
-    return;
+std::vector<std::string> TVBSrcFormatter::HeaderNeighbours(THeaderPosition position) const {
+  // The comment and blank lines of the input next to the procedure line, nearest first.
+  std::vector<std::string> lines;
+  const int step = position == THeaderPosition::Before ? -1 : 1;
+  const int end = position == THeaderPosition::Before ? InputStart - 1 : static_cast<int>(Input->size());
+  for (int j = InputLine + step; j != end; j += step) {
+    std::string line = NormalizeLine((*Input)[static_cast<std::size_t>(j)].Text, Run.TabWidth);
+    if (!TrimView(line).empty() && !IsCommentLine(line)) break;
+    lines.push_back(std::move(line));
   }
-  AppendHeader(OutputLines, tmpl, SubName(p), Settings.Text(Setting::UserName),
-               HeaderDateText(HeaderDate), SubParameters(p), {});
+  if (position == THeaderPosition::Before) std::reverse(lines.begin(), lines.end());
+  return lines;
 }
 
-void TVBSrcFormatter::InsertFunctionHeader(const std::string& p, THeaderPosition position) {
-  const std::vector<std::string>& tmpl = Settings.FunctionLevelComments;
-  if (!HeaderWanted(Settings, kFunctionSwitches, position, ModuleKind) ||
-      HeaderPresent(tmpl, position, PrevLine, NextLine)) {
+bool TVBSrcFormatter::HeaderWanted(const std::vector<std::string>& tmpl, Setting perform, Setting before,
+                                   Setting after, Setting moduleFilter, THeaderPosition position) const {
+  const Setting button = position == THeaderPosition::Before ? before : after;
+  // Comment lines removed by the next pass would leave the header's blank lines behind, run
+  // after run.
+  return Checked(perform) && Checked(button) && ModulePasses(Number(moduleFilter), ModuleKind) &&
+         !CommentLinesRemoved() &&
+         !HeaderPresent(tmpl, HeaderNeighbours(position));
+}
+
+void TVBSrcFormatter::InsertSubHeader(const std::string& p, THeaderPosition position, std::size_t at) {
+  const std::vector<std::string>& tmpl = Settings.SubLevelComments;
+  if (!HeaderWanted(tmpl, Setting::SubLevelCommentsPerform, Setting::SubLevelCommentsBeforeProcedure,
+                    Setting::SubLevelCommentsAfterProcedure, Setting::GrpSubLevelComments, position)) {
     return;
   }
-  AppendHeader(OutputLines, tmpl, FunctionName(p), Settings.Text(Setting::UserName),
-               HeaderDateText(HeaderDate), FunctionParameters(p), FunctionReturnClause(p));
+  InsertHeader(OutputLines, at, tmpl, SubName(p), Settings.Text(Setting::UserName), HeaderDateText(HeaderDate),
+               SubParameters(p), {});
+}
+
+void TVBSrcFormatter::InsertFunctionHeader(const std::string& p, THeaderPosition position, std::size_t at) {
+  const std::vector<std::string>& tmpl = Settings.FunctionLevelComments;
+  if (!HeaderWanted(tmpl, Setting::FunctionLevelCommentsPerform, Setting::FunctionLevelCommentsBeforeProcedure,
+                    Setting::FunctionLevelCommentsAfterProcedure, Setting::GrpFunctionLevelComments, position)) {
+    return;
+  }
+  InsertHeader(OutputLines, at, tmpl, FunctionName(p), Settings.Text(Setting::UserName), HeaderDateText(HeaderDate),
+               FunctionParameters(p), FunctionReturnClause(p));
 }
 
 }  // namespace tidemark

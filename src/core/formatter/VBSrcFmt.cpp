@@ -2,7 +2,7 @@
 // per-line steps in their fixed order, with the indentation of lines.
 #include "formatter/VBSrcFmt.h"
 
-#include <exception>
+#include <optional>
 #include <utility>
 
 #include "formatter/StatementParts.h"
@@ -89,7 +89,10 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
 
   std::string source = FormStart < N ? normalized(FormStart) : std::string();
   bool sourceContinues = FormStart > 0 && ContinuesLine(normalized(FormStart - 1));
+  Input = &InputLines;
+  InputStart = FormStart;
   for (int i = FormStart; i < N && !Run.RunCancelled; ++i) {
+    InputLine = i;
     Host.SetProgress(i);
     Host.ProcessMessages();
     PrevLine = std::move(p);
@@ -121,16 +124,16 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
     }
 
     if (Pass == 0 && !BlankLineFilter(p)) emit = false;
-    if (emit && SplitLine(p)) emit = false;
-    if (emit) {
-      try {
-        const bool changed = !EqualIgnoringTrailingBlanks(p, source) || InputChanged;
-        Append(p, changed ? NewChangedMark() : NewUnchangedMark());
-      } catch (const std::exception&) {
-        // A line that cannot be stored is left out; the pass goes on with the next one.
-      }
+    // What follows the line goes after its first piece when a split takes it: a header after
+    // «Sub A (): x = 1» belongs after «Sub A ()».
+    const std::size_t firstPiece = OutputLines.size();
+    if (emit && SplitLine(p)) {
+      AfterLineHook(p, Pass, firstPiece);
+    } else {
+      // An error here (memory exhausted) ends the module: a line left out would be code lost.
+      if (emit) Append(p, !EqualIgnoringTrailingBlanks(p, source) || InputChanged ? NewChangedMark() : NewUnchangedMark());
+      AfterLineHook(p, Pass);
     }
-    AfterLineHook(p, Pass);
     PrevIndent = LeadingBlanks(p);
   }
 }
@@ -151,20 +154,25 @@ void TVBSrcFormatter::BeforeLineHook(std::string& p, int Pass) {
   if (PrevLineContinues) return;
   const TStatementKind kind = ClassifyStatement(p);
   if (kind == skSub || kind == skPrivateSub || kind == skStaticSub) {
-    InsertSubHeader(p, THeaderPosition::Before);
+    InsertSubHeader(p, THeaderPosition::Before, OutputLines.size());
   } else if (kind == skFunction || kind == skPrivateFunction || kind == skStaticFunction) {
-    InsertFunctionHeader(p, THeaderPosition::Before);
+    InsertFunctionHeader(p, THeaderPosition::Before, OutputLines.size());
   }
   AppendBlankLinesBefore(kind);
 }
 
-void TVBSrcFormatter::AfterLineHook(const std::string& p, int Pass) {
+void TVBSrcFormatter::AfterLineHook(const std::string& p, int Pass, std::optional<std::size_t> firstPiece) {
   if (Pass != 0 || ContinuesLine(p)) return;
   const TStatementKind kind = ClassifyStatement(p);
-  if (kind == skSub || kind == skPrivateSub || kind == skStaticSub) {
-    InsertSubHeader(p, THeaderPosition::After);
-  } else if (kind == skFunction || kind == skPrivateFunction || kind == skStaticFunction) {
-    InsertFunctionHeader(p, THeaderPosition::After);
+  if (IsProcedureStart(kind)) {
+    // The header of «Sub A (): x = 1» belongs after «Sub A ()», the first piece.
+    const std::string procedure = firstPiece ? OutputLines[*firstPiece].Text : p;
+    const std::size_t at = firstPiece ? *firstPiece + 1 : OutputLines.size();
+    if (kind == skSub || kind == skPrivateSub || kind == skStaticSub) {
+      InsertSubHeader(procedure, THeaderPosition::After, at);
+    } else {
+      InsertFunctionHeader(procedure, THeaderPosition::After, at);
+    }
   }
   AppendBlankLinesAfter(kind);
 }

@@ -3,6 +3,7 @@
 // Headers, BlankLines).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,9 +55,10 @@ class TVBSrcFormatter {
   bool Checked(Setting id) const { return Settings.Checked(id); }
   void Append(std::string text, TColorObject mark);
 
-  // The hooks around a line's own processing (pass 0 only).
+  // The hooks around a line's own processing (pass 0 only); firstPiece is where the pieces of
+  // a split line begin in OutputLines.
   void BeforeLineHook(std::string& p, int Pass);
-  void AfterLineHook(const std::string& p, int Pass);
+  void AfterLineHook(const std::string& p, int Pass, std::optional<std::size_t> firstPiece = std::nullopt);
   // Runs the four splits in their order; true when one of them took the line.
   bool SplitLine(const std::string& p);
 
@@ -83,12 +85,16 @@ class TVBSrcFormatter {
 
   // Comment layout (Comments.cpp).
   void PlaceCommentLine(std::string& p);
+  bool CommentLinesRemoved() const;
   void PlaceInLineComment(std::string& p);
   void FrameCommentRun();
 
   // Procedure comment headers (Headers.cpp).
-  void InsertSubHeader(const std::string& p, THeaderPosition position);
-  void InsertFunctionHeader(const std::string& p, THeaderPosition position);
+  void InsertSubHeader(const std::string& p, THeaderPosition position, std::size_t at);
+  void InsertFunctionHeader(const std::string& p, THeaderPosition position, std::size_t at);
+  bool HeaderWanted(const std::vector<std::string>& tmpl, Setting perform, Setting before, Setting after,
+                    Setting moduleFilter, THeaderPosition position) const;
+  std::vector<std::string> HeaderNeighbours(THeaderPosition position) const;
 
   // Blank-line rules (BlankLines.cpp).
   bool BlankLineFilter(const std::string& p) const;
@@ -99,7 +105,11 @@ class TVBSrcFormatter {
   // Spelling check of one line (pass 0).
   void SpellCheckLine(std::string& p);
 
-  // Per-pass state.
+  // Per-pass state. The input of the pass, the current line's index in it and the first line
+  // after the form description.
+  const TLines* Input = nullptr;
+  int InputLine = 0;
+  int InputStart = 0;
   std::vector<std::string> ForStack;
   int DimGroupCount = 0;
   int DimAsColumn = 0;

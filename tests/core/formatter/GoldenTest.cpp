@@ -3,6 +3,8 @@
 // marks of NAME.marks (one letter a line, C or U). The section [Fixture] of NAME.ini may give
 // TabWidth, Date and Kind (form or module; by default the extension decides).
 // TIDEMARK_UPDATE_GOLDEN=1 rewrites the expected files; a failing case leaves NAME.actual.EXT.
+// Each expected output must also keep the meaning of its input and be stable: styled again
+// with the same settings it comes out as it is, or after at most one more run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,9 @@
 #include "FormatHarness.h"
 #include "TestSupport.h"
 #include "platform/ProfileFile.h"
+#include "platform/TextLines.h"
 #include "settings/INIControls.h"
+#include "verify/MeaningCheck.h"
 
 namespace tidemark::test {
 namespace {
@@ -41,10 +45,15 @@ std::vector<GoldenCase> FindCases() {
 
 class Golden : public ::testing::TestWithParam<GoldenCase> {};
 
-TEST_P(Golden, MatchesExpectedOutput) {
-  const GoldenCase& c = GetParam();
+struct GoldenSettings {
   TSettingsStore settings;
   FormatOptions options;
+};
+
+GoldenSettings SettingsOf(const GoldenCase& c) {
+  GoldenSettings golden;
+  TSettingsStore& settings = golden.settings;
+  FormatOptions& options = golden.options;
   options.kind = c.extension == ".frm" ? VB_FORM : VB_MODULE;
   const fs::path ini = FixturePath(c.name + ".ini");
   if (fs::exists(ini)) {
@@ -54,6 +63,12 @@ TEST_P(Golden, MatchesExpectedOutput) {
     if (auto v = profile.ReadString("Fixture", "Date")) options.date = *v;
     if (auto v = profile.ReadString("Fixture", "Kind")) options.kind = *v == "form" ? VB_FORM : VB_MODULE;
   }
+  return golden;
+}
+
+TEST_P(Golden, MatchesExpectedOutput) {
+  const GoldenCase& c = GetParam();
+  const auto [settings, options] = SettingsOf(c);
 
   const FormatOutcome out = FormatText(ReadFileBytes(FixturePath(c.name + ".in" + c.extension)), settings, options);
   const fs::path expectedFile = FixturePath(c.name + ".expected" + c.extension);
@@ -76,6 +91,20 @@ TEST_P(Golden, MatchesExpectedOutput) {
   EXPECT_EQ(out.text, expected) << "output left in " << actualFile;
   if (fs::exists(marksFile)) {
     EXPECT_EQ(marks, ReadFileBytes(marksFile));
+  }
+}
+
+TEST_P(Golden, ExpectedOutputKeepsTheMeaningAndSettles) {
+  const GoldenCase& c = GetParam();
+  const auto [settings, options] = SettingsOf(c);
+  const std::string input = ReadFileBytes(FixturePath(c.name + ".in" + c.extension));
+  const std::string expected = ReadFileBytes(FixturePath(c.name + ".expected" + c.extension));
+  const auto difference = CompareMeaning(SplitLines(input), SplitLines(expected), options.tabWidth);
+  EXPECT_FALSE(difference) << (difference ? DescribeDifference(*difference) : "");
+
+  const std::string again = FormatText(expected, settings, options).text;
+  if (again != expected) {
+    EXPECT_EQ(FormatText(again, settings, options).text, again) << "styled a third time";
   }
 }
 

@@ -13,6 +13,7 @@
 #include "FormatHarness.h"
 #include "TestSupport.h"
 #include "platform/DateText.h"
+#include "formatter/TextOps.h"
 #include "platform/TextLines.h"
 #include "settings/INIControls.h"
 
@@ -242,25 +243,67 @@ TEST_F(HeaderInsertionTest, EmptyTemplateInsertsNothing) {
   EXPECT_EQ(Styled(kSubAndFunction, settings), kSubAndFunction);
 }
 
-TEST_F(HeaderInsertionTest, NeighbourEqualToTheRawTemplateLineKeepsTheHeaderOut) {
-  settings.SubLevelComments = {"'{", "'  %n", "'}"};
-  // After: the next line is the template's first line.
-  const std::string after = "Sub Show ()\n'{\nEnd Sub\n";
-  EXPECT_EQ(Styled(after, settings), after);
-  // Before: the previous line is the template's last line.
-  settings.SetChecked(Setting::SubLevelCommentsBeforeProcedure, true);
-  const std::string before = "'}\nSub Show ()\nEnd Sub\n";
-  EXPECT_EQ(Styled(before, settings), before);
-  // The raw line is compared: a line equal to the expansion is not the template line.
-  settings.SubLevelComments = {"'{", "'  %n", "'} %n"};
-  EXPECT_EQ(Styled("'} Show\nSub Show ()\nEnd Sub\n", settings), "'} Show\n'{\n'  Show\n'} Show\nSub Show ()\nEnd Sub\n");
+// The lines of text that begin, blanks aside, with start.
+int CountLines(const std::string& text, std::string_view start) {
+  int n = 0;
+  for (const std::string& line : SplitLines(text)) n += TrimLeft(line).starts_with(start) ? 1 : 0;
+  return n;
 }
 
-TEST_F(HeaderInsertionTest, FieldInTheEdgeLineInsertsAgainEveryRun) {
-  settings.SubLevelComments = {"'{ %n", "'}"};
+// The program's own header is recognised whatever the comment steps made of its lines, and
+// whatever its fields were filled with; anything less than the whole header is not it.
+TEST_F(HeaderInsertionTest, HeaderAlreadyThereIsRecognised) {
+  struct Row {
+    const char* name;
+    const char* source;
+    bool present;
+  };
+  const Row after[] = {
+      {"as inserted", "Sub Show ()\n'{ Show\n'  \n'}\nEnd Sub\n", true},
+      {"re-indented", "Sub Show ()\n    '{ Show\n        '  \n  '}\nEnd Sub\n", true},
+      {"framed", "Sub Show ()\n'*****\n'{ Show\n'  \n'}\n'*****\nEnd Sub\n", true},
+      {"other field values", "Sub Show ()\n'{ Old name\n'  a As Integer\n'}\nEnd Sub\n", true},
+      {"comments and blank lines around it", "Sub Show ()\n' mine\n\n'{ Show\n'  \n\n'}\n' also mine\nEnd Sub\n", true},
+      {"only its first line", "Sub Show ()\n'{\nEnd Sub\n", false},
+      {"a line of it missing", "Sub Show ()\n'{ Show\n'}\nEnd Sub\n", false},
+      {"after the first statement", "Sub Show ()\nx = 1\n'{ Show\n'  \n'}\nEnd Sub\n", false},
+  };
+  for (const Row& row : after) {
+    const std::string out = Styled(row.source, settings);
+    EXPECT_EQ(CountLines(out, "'{") == CountLines(row.source, "'{"), row.present) << "after, " << row.name << ":\n" << out;
+  }
+  settings.SetChecked(Setting::SubLevelCommentsBeforeProcedure, true);
+  settings.SetChecked(Setting::SubLevelCommentsAfterProcedure, false);
+  const Row before[] = {
+      {"as inserted", "'{ Show\n'  \n'}\nSub Show ()\nEnd Sub\n", true},
+      {"framed, a comment moved in", "'---\n'{ Show\n'  \n'}\n'---\n' moved\nSub Show ()\nEnd Sub\n", true},
+      {"only its last line", "'}\nSub Show ()\nEnd Sub\n", false},
+      {"before the code above", "'{ Show\n'  \n'}\nx = 1\nSub Show ()\nEnd Sub\n", false},
+  };
+  for (const Row& row : before) {
+    const std::string out = Styled(row.source, settings);
+    EXPECT_EQ(CountLines(out, "'}") == CountLines(row.source, "'}"), row.present) << "before, " << row.name << ":\n" << out;
+  }
+}
+
+TEST_F(HeaderInsertionTest, FieldsInTheEdgeLinesDoNotHideTheHeader) {
+  settings.SubLevelComments = {"'{ %n", "'} %d"};
   const std::string once = Styled("Sub Show ()\nEnd Sub\n", settings);
-  EXPECT_EQ(once, "Sub Show ()\n'{ Show\n'}\nEnd Sub\n");
-  EXPECT_EQ(Styled(once, settings), "Sub Show ()\n'{ Show\n'}\n'{ Show\n'}\nEnd Sub\n");
+  EXPECT_EQ(once, "Sub Show ()\n'{ Show\n'} 3/4/1995\nEnd Sub\n");
+  EXPECT_EQ(Styled(once, settings, VB_MODULE, "5/6/1997"), once);
+}
+
+TEST_F(HeaderInsertionTest, AfterTheFirstPieceOfASplitProcedureLine) {
+  settings.SetChecked(Setting::MultiStatementSplit, true);
+  const std::string once = Styled("Sub Show (): x = 1\nEnd Sub\n", settings);
+  EXPECT_EQ(once, "Sub Show ()\n'{ Show\n'  \n'}\nx = 1\nEnd Sub\n");
+  EXPECT_EQ(Styled(once, settings), once);
+}
+
+// Removed comment lines would leave the header's lines behind as blank lines, more on every run.
+TEST_F(HeaderInsertionTest, NoneWhileCommentLinesAreRemoved) {
+  settings.SetNumber(Setting::GrpSingleLineComments, 4);
+  EXPECT_EQ(Styled(kSubAndFunction, settings), kSubAndFunction);
 }
 
 TEST_F(HeaderInsertionTest, AuthorIsTheUserName) {
@@ -298,22 +341,21 @@ TEST_F(HeaderInsertionTest, TemplatePercentSignsThatAreNoFields) {
   EXPECT_EQ(Styled("Sub Show ()\n", settings), "Sub Show ()\n' %Show %x 100%\n");
 }
 
-// The styled form of the golden case header-sub-form styled again and again: the second run
-// finds the header after the Sub line and inserts none, but frames the header's comment run;
-// the third run sees a block line after the Sub line and inserts a second header.
-TEST(HeaderRerunTest, SecondRunFramesTheHeaderAndThirdRunAddsAnother) {
+// The styled form of the golden case header-sub-form styled again: the second run finds the
+// header after the Sub line and inserts none, but frames the header's comment run (pass 0
+// frames only the comment lines it reads); the third run changes nothing.
+TEST(HeaderRerunTest, SecondRunFramesTheHeaderAndThirdRunChangesNothing) {
   TSettingsStore settings;
   ReadINIControls(settings, test::FixturePath("header-sub-form.ini").string());
   FormatOptions options;
   options.kind = VB_FORM;
   options.date = "3/14/1995";
-  std::string text = test::ReadFileBytes(test::FixturePath("header-sub-form.expected.frm"));
-  for (const char* run : {"second", "third"}) {
-    text = FormatText(text, settings, options).text;
-    const auto expectedFile = test::FixturePath(std::string("header-sub-form.") + run + ".frm");
-    if (std::getenv("TIDEMARK_UPDATE_GOLDEN")) test::WriteFileBytes(expectedFile, text);
-    EXPECT_EQ(text, test::ReadFileBytes(expectedFile)) << run << " run";
-  }
+  const std::string second =
+      FormatText(test::ReadFileBytes(test::FixturePath("header-sub-form.expected.frm")), settings, options).text;
+  const auto expectedFile = test::FixturePath("header-sub-form.second.frm");
+  if (std::getenv("TIDEMARK_UPDATE_GOLDEN")) test::WriteFileBytes(expectedFile, second);
+  EXPECT_EQ(second, test::ReadFileBytes(expectedFile));
+  EXPECT_EQ(FormatText(second, settings, options).text, second);
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
-// The meaning check over real modules: every golden fixture against its expected output, every
-// fixture and every module of the example project formatted with every switch on (each radio
-// group through each of its items), and styled texts broken on purpose, which it must catch.
+// The meaning check over real modules: every fixture and every module of the example project
+// formatted with every switch on (each radio group through each of its items), and styled
+// texts broken on purpose, which it must catch. (The golden test checks each expected output
+// against its input.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "ModuleCorpus.h"
 #include "TestSupport.h"
-#include "formatter/VBSrcFmt.h"
-#include "platform/ProfileFile.h"
-#include "platform/SilentHost.h"
 #include "platform/TextLines.h"
-#include "settings/Settings.h"
 #include "verify/MeaningCheck.h"
 #include "verify/VbLexer.h"
 
@@ -20,122 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TModuleFile {
-  fs::path path;
-  int tabWidth = 4;
-
-  TModuleKind Kind() const {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
-    return ext == ".FRM" ? VB_FORM : VB_MODULE;
-  }
-  std::vector<std::string> Lines() const { return SplitLines(ReadFileBytes(path)); }
-};
-
-int FixtureTabWidth(const std::string& name) {
-  const fs::path ini = FixturePath(name + ".ini");
-  if (!fs::exists(ini)) return 4;
-  return TProfileFile(ini.string()).ReadInteger("Fixture", "TabWidth").value_or(4);
-}
-
-// NAME.in.EXT of the fixtures, sorted.
-std::vector<std::pair<std::string, std::string>> FixtureCases() {
-  std::vector<std::pair<std::string, std::string>> cases;
-  for (const auto& entry : fs::directory_iterator(FixturePath(""))) {
-    const std::string file = entry.path().filename().string();
-    const auto at = file.find(".in.");
-    if (at != std::string::npos) cases.emplace_back(file.substr(0, at), file.substr(at + 3));
-  }
-  std::sort(cases.begin(), cases.end());
-  return cases;
-}
-
-std::vector<TModuleFile> AllModules() {
-  std::vector<TModuleFile> modules;
-  for (const auto& [name, ext] : FixtureCases()) modules.push_back({FixturePath(name + ".in" + ext), FixtureTabWidth(name)});
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(TIDEMARK_EXAMPLES_DIR) / "ledger")) {
-    const std::string ext = entry.path().extension().string();
-    if (ext == ".FRM" || ext == ".BAS") modules.push_back({entry.path(), 4});
-  }
-  return modules;
-}
-
 std::string Described(const std::optional<TMeaningDifference>& d) {
   return d ? "line " + std::to_string(d->Line) + ": " + d->Text : "no difference";
-}
-
-TEST(FixtureMeaning, EveryGoldenOutputKeepsTheMeaningOfItsInput) {
-  for (const auto& [name, ext] : FixtureCases()) {
-    const int tabWidth = FixtureTabWidth(name);
-    const auto source = SplitLines(ReadFileBytes(FixturePath(name + ".in" + ext)));
-    const auto expected = SplitLines(ReadFileBytes(FixturePath(name + ".expected" + ext)));
-    const auto difference = CompareMeaning(source, expected, tabWidth);
-    EXPECT_FALSE(difference) << name << ext << ", " << Described(difference);
-  }
-  // The outputs of the same form styled again and again.
-  const auto expected = SplitLines(ReadFileBytes(FixturePath("header-sub-form.expected.frm")));
-  const auto second = SplitLines(ReadFileBytes(FixturePath("header-sub-form.second.frm")));
-  const auto third = SplitLines(ReadFileBytes(FixturePath("header-sub-form.third.frm")));
-  EXPECT_FALSE(CompareMeaning(expected, second)) << Described(CompareMeaning(expected, second));
-  EXPECT_FALSE(CompareMeaning(second, third)) << Described(CompareMeaning(second, third));
-}
-
-// Every check box on, block comments and Dim-As groups from two lines, headers before the
-// procedure; each radio group at its most active item.
-TSettingsStore EverySwitchOn() {
-  TSettingsStore settings;
-  for (const SettingDef& def : SettingsCatalogue()) {
-    if (def.kind == ControlKind::CheckBox) settings.SetChecked(def.id, true);
-  }
-  settings.SetChecked(Setting::PreviewBeforeSaving, false);
-  settings.SetNumber(Setting::SingleLineCommentGroupQty, 2);
-  settings.SetNumber(Setting::AlignDimAsGroupQty, 2);
-  settings.SetChecked(Setting::SubLevelCommentsBeforeProcedure, true);
-  settings.SetChecked(Setting::FunctionLevelCommentsBeforeProcedure, true);
-  settings.SetNumber(Setting::GrpSingleLineComments, 1);
-  settings.SetNumber(Setting::GrpInLineComments, 1);
-  settings.SetNumber(Setting::GrpInLineCommentsFixedColUnavail, 1);
-  settings.SetNumber(Setting::GrpForNextProcessing, 1);
-  settings.SetNumber(Setting::GrpBlankLines, 1);
-  settings.SetNumber(Setting::GrpSubLevelComments, 2);
-  settings.SetNumber(Setting::GrpFunctionLevelComments, 2);
-  return settings;
-}
-
-struct TConfiguration {
-  std::string name;
-  TSettingsStore settings;
-};
-
-std::vector<TConfiguration> Configurations() {
-  std::vector<TConfiguration> configurations{{"every switch on", EverySwitchOn()}};
-  for (const SettingDef& def : SettingsCatalogue()) {
-    if (def.kind != ControlKind::RadioGroup) continue;
-    for (int item = 0; item < static_cast<int>(def.items.size()); ++item) {
-      TConfiguration c{std::string(def.key) + "=" + std::to_string(item), EverySwitchOn()};
-      c.settings.SetNumber(def.id, item);
-      configurations.push_back(std::move(c));
-    }
-  }
-  TConfiguration after{"headers after the procedure line", EverySwitchOn()};
-  after.settings.SetChecked(Setting::SubLevelCommentsAfterProcedure, true);
-  after.settings.SetChecked(Setting::FunctionLevelCommentsAfterProcedure, true);
-  configurations.push_back(std::move(after));
-  return configurations;
-}
-
-std::vector<std::string> Styled(const TModuleFile& module, const TSettingsStore& settings,
-                                const std::vector<std::string>& source) {
-  TSilentHost host;
-  TRunState run;
-  run.TabWidth = module.tabWidth;
-  TVBSrcFormatter formatter(settings, run, host);
-  formatter.ModuleKind = module.Kind();
-  formatter.HeaderDate = "12/22/2026";
-  formatter.FormatPasses(source, module.path.filename().string());
-  std::vector<std::string> styled;
-  for (const TLine& line : formatter.OutputLines) styled.push_back(line.Text);
-  return styled;
 }
 
 TEST(FixtureMeaning, EveryModuleKeepsItsMeaningWithEverySwitchOn) {
@@ -204,7 +88,7 @@ TEST(FixtureMeaning, CatchesAnyByteOfTheFormDescriptionChanged) {
     auto broken = styled;
     auto& text = broken[static_cast<std::size_t>(line - styled.begin())];
     if (text.empty()) {
-      text = " ";
+      text.assign(1, ' ');  // not = " ", which GCC 12 warns of wrongly (-Wrestrict)
     } else {
       text.back() = text.back() == 'x' ? 'y' : 'x';
     }
