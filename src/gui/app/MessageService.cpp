@@ -47,8 +47,11 @@ void TMessageService::ShowError(const std::exception& error) {
 
 TModalResult TMessageBoxes::Show(std::string_view text, std::string_view caption, TMsgDlgType type,
                                  TMsgDlgButtons buttons) {
+  // A box over a disabled window would be disabled with it, and during a run the main window is.
+  QWidget* over = QApplication::activeWindow();
+  if (over && !over->isEnabled()) over = nullptr;
   QMessageBox box(IconOf(type), FromWindows1252(caption.empty() ? ApplicationTitle : caption), FromWindows1252(text),
-                  ButtonsOf(buttons), QApplication::activeWindow());
+                  ButtonsOf(buttons), over);
   return ResultOf(box.exec(), buttons);
 }
 

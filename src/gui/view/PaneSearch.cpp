@@ -1,0 +1,55 @@
+#include "view/PaneSearch.h"
+
+#include <QAction>
+
+#include "view/BigText.h"
+#include "view/FindDialog.h"
+#include "widgets/Windows1252.h"
+
+namespace tidemark::gui {
+namespace {
+
+// The viewer holds bytes shown as Windows-1252; what the user typed is searched for as those
+// bytes. A character the code page lacks matches nothing.
+std::string ToWindows1252(const QString& text) {
+  std::string bytes;
+  for (const QChar c : text) {
+    int byte = 0;
+    while (byte < 256 && Windows1252Char(static_cast<unsigned char>(byte)) != c.unicode()) ++byte;
+    bytes += byte < 256 ? static_cast<char>(byte) : '\0';
+  }
+  return bytes;
+}
+
+}  // namespace
+
+TPaneSearch::TPaneSearch(QWidget& window, TBigText& SearchTarget, TMessageService& messages)
+    : QObject(&window), window_(window), messages_(messages), target_(&SearchTarget) {}
+
+void TPaneSearch::AddSearchItem(TBigText& pane) {
+  auto* search = new QAction("&Search", &pane);
+  search->setObjectName("mnuSearch");
+  connect(search, &QAction::triggered, this, [this, &pane] { Search(pane); });
+  pane.addAction(search);
+  pane.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TPaneSearch::Search(TBigText& pane) {
+  target_ = &pane;
+  if (!dlgFind_) {
+    dlgFind_ = new TFindDialog(&window_);
+    connect(dlgFind_, &TFindDialog::Find, this, &TPaneSearch::dlgFindFind);
+  }
+  dlgFind_->show();
+  dlgFind_->raise();
+  dlgFind_->activateWindow();
+}
+
+void TPaneSearch::dlgFindFind() {
+  if (!target_ || !dlgFind_) return;
+  if (!target_->FindText(ToWindows1252(dlgFind_->FindText()), dlgFind_->Down(), dlgFind_->MatchCase())) {
+    messages_.Show("Not Found", {}, TMsgDlgType::Information, TMsgDlgButtons::OK);
+  }
+}
+
+}  // namespace tidemark::gui
