@@ -3,13 +3,18 @@
 #include <QApplication>
 #include <QCursor>
 
+#include "widgets/cGauge.h"
+
 namespace tidemark::gui {
 
 TOpenProjectHost::~TOpenProjectHost() { SetBusyCursor(false); }
 
-void TOpenProjectHost::SetProgressRange(int, int) {}
+void TOpenProjectHost::SetProgressRange(int MinValue, int MaxValue) {
+  gauge_.SetMinValue(MinValue);
+  gauge_.SetMaxValue(MaxValue);
+}
 
-void TOpenProjectHost::SetProgress(int) {}
+void TOpenProjectHost::SetProgress(int Progress) { gauge_.SetProgress(Progress); }
 
 TModalResult TOpenProjectHost::MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons) {
   return messages_.Show(text, "", type, buttons);

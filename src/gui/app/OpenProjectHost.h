@@ -8,9 +8,11 @@
 
 namespace tidemark::gui {
 
+class TcGauge;
+
 class TOpenProjectHost : public THost {
  public:
-  explicit TOpenProjectHost(TMessageService& messages) : messages_(messages) {}
+  TOpenProjectHost(TMessageService& messages, TcGauge& gauge) : messages_(messages), gauge_(gauge) {}
   ~TOpenProjectHost() override;
 
   void ProcessMessages() override {}
@@ -24,6 +26,7 @@ class TOpenProjectHost : public THost {
 
  private:
   TMessageService& messages_;
+  TcGauge& gauge_;
   bool busy_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QToolBar>
@@ -27,6 +28,7 @@
 #include "settings/CommentHeaders.h"
 #include "settings/INIControls.h"
 #include "widgets/Fonts.h"
+#include "widgets/cGauge.h"
 #include "widgets/Windows1252.h"
 
 namespace tidemark::gui {
@@ -145,7 +147,12 @@ void TfrmMain::createProcessBar() {
   auto* layout = new QHBoxLayout(pnlBottom_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addStretch(1);
+  guageMain_ = new TcGauge(pnlBottom_);
+  guageMain_->setObjectName("guageMain");
+  guageMain_->SetBoxWidth(8);
+  guageMain_->hide();
+  layout->addWidget(guageMain_, 1);
+  layout->addStretch(0);
 }
 
 void TfrmMain::activateChild() {
@@ -161,7 +168,10 @@ void TfrmMain::OpenProject(const std::string& path) {
   if (ProjectWindow) ProjectWindow->close();
   Project.reset();
 
-  TOpenProjectHost host(Application.Messages);
+  // The gauge shows only while the project file is read, whichever way the reading ends.
+  guageMain_->show();
+  const auto hideGauge = qScopeGuard([this] { guageMain_->hide(); });
+  TOpenProjectHost host(Application.Messages, *guageMain_);
   std::unique_ptr<TSourceMgt> project = ReadProject(path, host, ReadDriveMap());
   if (!project) {
     ReleaseProject();

@@ -18,6 +18,7 @@ namespace tidemark::gui {
 
 class TApplication;
 class TClientArea;
+class TcGauge;
 class TfrmAutoFormatSource;
 
 class TfrmMain : public QMainWindow {
@@ -38,6 +39,7 @@ class TfrmMain : public QMainWindow {
   TClientArea* ClientArea() const { return mdiArea_; }
   QToolBar* ToolBar() const { return toolBar_; }
   QWidget* pnlBottom() const { return pnlBottom_; }
+  TcGauge* guageMain() const { return guageMain_; }
 
   // Opens the project file at path (as given by the user) in place of the open one; every
   // outcome is told to the user.
@@ -71,6 +73,7 @@ class TfrmMain : public QMainWindow {
   TClientArea* mdiArea_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QWidget* pnlBottom_ = nullptr;
+  TcGauge* guageMain_ = nullptr;
   QMenu* mnuWindow_ = nullptr;
   QMenu* projectMenu_ = nullptr;  // the active project window's menu, or none
   QAction* mnuFileOpen_ = nullptr;

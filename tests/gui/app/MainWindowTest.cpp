@@ -17,6 +17,7 @@
 #include "app/frmAutoFormatSource.h"
 #include "help/HelpWindow.h"
 #include "settings/Settings.h"
+#include "widgets/cGauge.h"
 
 using namespace tidemark;
 using namespace tidemark::test;
@@ -172,6 +173,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(main.ProjectFileName.empty(), !opens);
     QCOMPARE(main.ProjectPath.empty(), !opens);
     QCOMPARE(main.ClientArea()->subWindowList().size(), opens ? 1 : 0);
+    QVERIFY(!main.guageMain()->isVisible());
   }
 
   void answersOkToAMissingModuleAndOpensTheRest() {
@@ -179,8 +181,17 @@ class MainWindowTest : public QObject {
     WriteFileBytes(dir / "P.MAK", "GONE.BAS\r\nTWO.BAS\r\n");
     WriteFileBytes(dir / "TWO.BAS", "Sub A ()\r\nEnd Sub\r\n");
     DesktopFixture desktop;
+    gui::TcGauge& gauge = *desktop.main().guageMain();
+    QString atQuestion;
+    desktop.messages.OnShow = [&] {
+      atQuestion = QString("%1 %2 of %3").arg(gauge.isVisible()).arg(gauge.Progress()).arg(gauge.MaxValue());
+    };
     desktop.messages.Answers = {TModalResult::OK};
     desktop.main().OpenProject((dir / "P.MAK").string());
+    // The gauge follows the reader's lines while it reads, and hides afterwards.
+    QCOMPARE(atQuestion, "1 0 of 2");
+    QCOMPARE(gauge.Progress(), 2);
+    QVERIFY(!gauge.isVisible());
     QVERIFY(desktop.main().ProjectWindow);
     QCOMPARE(desktop.main().Project->Modules.size(), 1u);
     QCOMPARE(desktop.main().Project->Modules[0]->FileName, "TWO.BAS");
