@@ -1,6 +1,5 @@
 #include "app/ClientArea.h"
 
-#include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -14,10 +13,7 @@ QPixmap BackgroundPicture() {
   constexpr int H = 134;
   QPixmap picture(W, H);
   QPainter painter(&picture);
-  QLinearGradient sky(0, 0, 0, H);
-  sky.setColorAt(0, QColor(0x3a, 0x5f, 0x7d));
-  sky.setColorAt(1, QColor(0x2b, 0x48, 0x60));
-  painter.fillRect(0, 0, W, H, sky);
+  painter.fillRect(0, 0, W, H, QColor(0x34, 0x56, 0x72));
   // Two tide lines that join seamlessly at the picture's edges.
   painter.setRenderHint(QPainter::Antialiasing);
   for (int line = 0; line < 2; ++line) {

@@ -34,6 +34,7 @@ TfrmAutoFormatSource::TfrmAutoFormatSource(TfrmMain& main, TSourceMgt& project)
   pnlTop_->setFixedHeight(33);
   layout->addWidget(pnlTop_);
   grid_ = new TModuleGrid(client);
+  setWindowIcon(grid_->Pictures().Kind("VB_MDIMASTER"));
   layout->addWidget(grid_);
   setWidget(client);
 

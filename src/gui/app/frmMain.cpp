@@ -137,7 +137,7 @@ void TfrmMain::createToolBar() {
   };
   button("btnOpen", "Open VB Project", QStyle::SP_DialogOpenButton, mnuFileOpen_);
   button("btnOptions", "Options", QStyle::SP_FileDialogDetailedView, mnuViewOptions_);
-  button("btnHelp", "Help", QStyle::SP_DialogHelpButton, mnuHelpContents_);
+  button("btnHelp", "Help", QStyle::SP_MessageBoxQuestion, mnuHelpContents_);
 }
 
 void TfrmMain::createProcessBar() {
