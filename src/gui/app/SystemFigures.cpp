@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/ProfileFile.h"
+#include "platform/SystemResources.h"
 
 namespace tidemark::gui {
 namespace {
@@ -95,10 +96,6 @@ std::string KiloBytesText(std::uint64_t bytes) { return std::to_string(bytes / 1
 
 std::string MegaBytesText(std::uint64_t bytes) { return std::to_string(bytes / 1000000) + " MB"; }
 
-std::string PercentText(std::uint64_t part, std::uint64_t whole) {
-  return std::to_string(whole == 0 ? 0 : part * 100 / whole) + "%";
-}
-
 TSystemFigures ReadSystemFigures() {
   TSystemFigures figures;
   utsname names{};
@@ -108,9 +105,8 @@ TSystemFigures ReadSystemFigures() {
   // Every processor Linux runs on is at least a 486.
   figures.CPU = "486 or better";
   const std::string memInfo = ReadText("/proc/meminfo");
-  const std::uint64_t available = MemInfoBytes(memInfo, "MemAvailable");
-  figures.FreeMemory = KiloBytesText(available);
-  figures.FreeResources = PercentText(available, MemInfoBytes(memInfo, "MemTotal"));
+  figures.FreeMemory = KiloBytesText(MemInfoBytes(memInfo, "MemAvailable"));
+  figures.FreeResources = std::to_string(MemoryFigures(memInfo).FreeSwap) + "%";
   std::error_code error;
   std::filesystem::path directory = SettingsDirectory();
   while (!directory.empty() && !std::filesystem::exists(directory, error)) {

@@ -1,7 +1,8 @@
 // The system figures of the about box, in their Linux forms: the kernel's version for the
 // Windows version, the distribution's for the DOS version, the processor's floating-point unit
-// for the coprocessor, available memory, and the free space of the settings directory's file
-// system for drive C:.
+// for the coprocessor, available memory, the status panel's "SYS:" figure (free swap) for the
+// free system resources, and the free space of the settings directory's file system for drive
+// C:.
 #pragma once
 
 #include <cstdint>
@@ -30,9 +31,8 @@ std::string OsReleaseVersion(std::string_view osRelease);
 bool HasFloatingPointUnit(std::string_view cpuInfo);
 // A field of /proc/meminfo in bytes; none as 0.
 std::uint64_t MemInfoBytes(std::string_view memInfo, std::string_view field);
-// The integer quotient by 1000 and " KB"; by 1000000 and " MB"; a percentage and "%".
+// The integer quotient by 1000 and " KB"; by 1000000 and " MB".
 std::string KiloBytesText(std::uint64_t bytes);
 std::string MegaBytesText(std::uint64_t bytes);
-std::string PercentText(std::uint64_t part, std::uint64_t whole);
 
 }  // namespace tidemark::gui

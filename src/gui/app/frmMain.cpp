@@ -28,6 +28,7 @@
 #include "settings/CommentHeaders.h"
 #include "settings/INIControls.h"
 #include "widgets/Fonts.h"
+#include "widgets/PanelClock.h"
 #include "widgets/cGauge.h"
 #include "widgets/Windows1252.h"
 
@@ -153,6 +154,18 @@ void TfrmMain::createProcessBar() {
   guageMain_->hide();
   layout->addWidget(guageMain_, 1);
   layout->addStretch(0);
+  // Neither panel switches its mode on a click, and neither shows a hint.
+  const auto panel = [this, layout](const char* name, TPanelMode mode, int width) {
+    auto* clock = new TPanelClock(pnlBottom_);
+    clock->setObjectName(name);
+    clock->SetPanelMode(mode);
+    clock->SetAllowClick(false);
+    clock->setFixedWidth(width);
+    clock->setToolTip(QString());
+    layout->addWidget(clock);
+  };
+  panel("pnlResources", TPanelMode::pmResources, 160);
+  panel("pnlClock", TPanelMode::pmClock, 192);
 }
 
 void TfrmMain::activateChild() {

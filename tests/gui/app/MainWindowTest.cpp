@@ -17,6 +17,7 @@
 #include "app/frmAutoFormatSource.h"
 #include "help/HelpWindow.h"
 #include "settings/Settings.h"
+#include "widgets/PanelClock.h"
 #include "widgets/cGauge.h"
 
 using namespace tidemark;
@@ -85,6 +86,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(hints, QStringList({"Open VB Project", "Options", "Help"}));
   }
 
+  void showsTheClockAndTheResourcesInTheProcessBar() {
+    DesktopFixture desktop;
+    auto* resources = desktop.main().findChild<gui::TPanelClock*>("pnlResources");
+    auto* clock = desktop.main().findChild<gui::TPanelClock*>("pnlClock");
+    QCOMPARE(resources->PanelMode(), gui::TPanelMode::pmResources);
+    QCOMPARE(clock->PanelMode(), gui::TPanelMode::pmClock);
+    QCOMPARE(resources->width(), 160);
+    QCOMPARE(clock->width(), 192);
+    QVERIFY(!resources->AllowClick() && !clock->AllowClick());
+    QVERIFY(resources->toolTip().isEmpty() && clock->toolTip().isEmpty());
+    // At the far right, the clock last.
+    QCOMPARE(clock->geometry().right(), desktop.main().pnlBottom()->width() - 1);
+    QCOMPARE(resources->geometry().right() + 1, clock->x());
+    QCOMPARE(desktop.main().pnlBottom()->height(), 19);
+  }
+
   void togglesTheToolBarAndTheProcessBar() {
     DesktopFixture desktop;
     gui::TfrmMain& main = desktop.main();
@@ -95,6 +112,8 @@ class MainWindowTest : public QObject {
     processBar->trigger();
     QVERIFY(!toolbar->isChecked() && !main.ToolBar()->isVisible());
     QVERIFY(!processBar->isChecked() && !main.pnlBottom()->isVisible());
+    QVERIFY(!main.findChild<gui::TPanelClock*>("pnlClock")->isVisible());
+    QVERIFY(!main.findChild<gui::TPanelClock*>("pnlResources")->isVisible());
     // A project still reads with the bar hidden.
     main.OpenProject(ExampleProject().string());
     QVERIFY(main.ProjectWindow);
