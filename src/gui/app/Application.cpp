@@ -5,13 +5,15 @@
 
 #include <QApplication>
 
+#include "app/RunWindows.h"
 #include "app/frmMain.h"
 #include "help/HelpWindow.h"
 
 namespace tidemark::gui {
 
-TApplication::TApplication(TMessageService& messages) : Messages(messages) {
+TApplication::TApplication(TMessageService& messages) : Messages(messages), Host(messages) {
   frmMain = std::make_unique<TfrmMain>(*this);
+  RunWindows = std::make_unique<TRunWindows>(*frmMain, Host, Messages, Settings, Run);
 }
 
 TApplication::~TApplication() = default;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/GuiHost.h"
 #include "app/MessageService.h"
 #include "text/RunState.h"
 #include "settings/SettingsStore.h"
@@ -11,6 +12,7 @@
 namespace tidemark::gui {
 
 class TfrmMain;
+class TRunWindows;
 
 class TApplication {
  public:
@@ -23,13 +25,16 @@ class TApplication {
   TMessageService& Messages;
   TSettingsStore Settings;  // what the options dialog's controls hold
   TRunState Run;            // RunCancelled false, TabWidth 4 until a project is opened
+  TGuiHost Host;            // what the core's run and views are given
 
   // The long-lived windows, in the order of their creation. The others are parented to the
   // main window, which frees them.
   std::unique_ptr<TfrmMain> frmMain;  // 1
-  // 2 TfrmSelectDirectory, 3 TfrmCopyFiles, 4 TfrmSpellDialog, 5 TfrmOptions, 6 TfrmViewDual,
-  // 7 TfrmStaticProcessing, 8 TfrmProcessing, 9 TfrmSaveOrLoad: each added here, in this
-  // order, with its window.
+  // 2 TfrmSelectDirectory, 4 TfrmSpellDialog, 5 TfrmOptions, 9 TfrmSaveOrLoad: each added here,
+  // in this order, with its window.
+  // 3 TfrmCopyFiles, 6 TfrmViewDual, 7 TfrmStaticProcessing, 8 TfrmProcessing, and the run over
+  // them; the windows of other helpers do not depend on their order.
+  std::unique_ptr<TRunWindows> RunWindows;
 };
 
 // Answers --version before any window or display is needed; otherwise starts the program and

@@ -5,9 +5,8 @@
 namespace tidemark::gui {
 
 TDesktopRun::TDesktopRun(QWidget& mainWindow, TGuiHost& host, TMessageService& messages,
-                         const TSettingsStore& settings, TRunState& run, TPreview& preview, QObject* parent)
-    : QObject(parent),
-      mainWindow_(&mainWindow),
+                         const TSettingsStore& settings, TRunState& run, TPreview& preview)
+    : mainWindow_(&mainWindow),
       host_(host),
       messages_(messages),
       settings_(settings),
@@ -36,7 +35,6 @@ void TDesktopRun::BeginProcessing(TSourceMgt& project) {
     mainWindow_->activateWindow();
     mainWindow_->setFocus();
   }
-  emit Finished();
 }
 
 }  // namespace tidemark::gui

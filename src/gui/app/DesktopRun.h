@@ -3,7 +3,6 @@
 // the general error message for an error that ends the run.
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -16,23 +15,18 @@
 
 namespace tidemark::gui {
 
-class TDesktopRun : public QObject {
-  Q_OBJECT
-
+class TDesktopRun {
  public:
   TDesktopRun(QWidget& mainWindow, TGuiHost& host, TMessageService& messages, const TSettingsStore& settings,
-              TRunState& run, TPreview& preview, QObject* parent = nullptr);
+              TRunState& run, TPreview& preview);
 
-  // Runs every ticked module of the project. A run asked for while one goes on is ignored.
+  // Runs every ticked module of the project; the caller repaints what shows the Processed
+  // marks. A run asked for while one goes on is ignored.
   void BeginProcessing(TSourceMgt& project);
 
   // The main window refuses to close while this is true: freeing the project under a run would
   // crash it, and Cancel in the progress dialog is the way to stop.
   bool Running() const { return running_; }
-
- signals:
-  // After every run, also one that an error ended: the project window repaints its grid.
-  void Finished();
 
  private:
   QPointer<QWidget> mainWindow_;

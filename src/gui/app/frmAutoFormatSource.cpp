@@ -8,9 +8,13 @@
 #include <QVBoxLayout>
 
 #include "app/Application.h"
+#include "app/ClientArea.h"
+#include "app/HostPathText.h"
 #include "app/ModuleGrid.h"
+#include "app/RunWindows.h"
 #include "app/frmMain.h"
 #include "help/HelpWindow.h"
+#include "view/OpenViews.h"
 
 namespace tidemark::gui {
 
@@ -113,11 +117,21 @@ void TfrmAutoFormatSource::SelectAll() { SetTicks(true); }
 
 void TfrmAutoFormatSource::DeselectAll() { SetTicks(false); }
 
-void TfrmAutoFormatSource::btnViewMAKClick() {}
+void TfrmAutoFormatSource::btnViewMAKClick() {
+  AddView(OpenSingleView(*main_.ClientArea(), ".MAK File: " + HostPathText(main_.ProjectFileName),
+                         main_.ProjectPath, main_.Application.RunWindows->Services()));
+}
 
-void TfrmAutoFormatSource::btnViewSourceClick() {}
+void TfrmAutoFormatSource::btnViewSourceClick() {
+  if (TVBModule* module = CurrentModule()) {
+    AddView(OpenModuleView(*main_.ClientArea(), project_, *module, main_.Application.RunWindows->Services()));
+  }
+}
 
-void TfrmAutoFormatSource::BeginProcessing() {}
+void TfrmAutoFormatSource::BeginProcessing() {
+  main_.Application.RunWindows->Run.BeginProcessing(project_);
+  grid_->viewport()->update();
+}
 
 void TfrmAutoFormatSource::CloseProject() { close(); }
 

@@ -18,6 +18,7 @@
 #include "app/ClientArea.h"
 #include "app/ModuleGrid.h"
 #include "app/OpenProjectHost.h"
+#include "app/RunWindows.h"
 #include "app/HostPathText.h"
 #include "app/frmAutoFormatSource.h"
 #include "help/HelpWindow.h"
@@ -27,6 +28,7 @@
 #include "project/TabWidth.h"
 #include "settings/CommentHeaders.h"
 #include "settings/INIControls.h"
+#include "view/OpenViews.h"
 #include "widgets/Fonts.h"
 #include "widgets/PanelClock.h"
 #include "widgets/cGauge.h"
@@ -246,6 +248,11 @@ void TfrmMain::mnuHelpAboutClick() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+  // Freeing the project under a run would pull its modules away; Cancel stops a run.
+  if (Application.RunWindows && Application.RunWindows->Run.Running()) {
+    event->ignore();
+    return;
+  }
   if (ProjectWindow) ProjectWindow->close();
   ReleaseProject();
   event->accept();
@@ -267,6 +274,10 @@ void TfrmMain::dropEvent(QDropEvent* event) {
     return;
   }
   event->acceptProposedAction();
+  // A view opened by a drop belongs to the main window and outlives the project window.
+  if (TVBModule* module = ProjectWindow->CurrentModule()) {
+    OpenModuleView(*mdiArea_, *Project, *module, Application.RunWindows->Services());
+  }
 }
 
 }  // namespace tidemark::gui

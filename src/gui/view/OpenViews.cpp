@@ -1,11 +1,11 @@
 #include "view/OpenViews.h"
 
+#include "app/HostPathText.h"
 #include "platform/InOutError.h"
 #include "view/BigText.h"
 #include "view/DualPanes.h"
 #include "view/frmViewDualMDI.h"
 #include "view/frmViewSingleMDI.h"
-#include "widgets/Windows1252.h"
 
 namespace tidemark::gui {
 namespace {
@@ -19,8 +19,8 @@ std::filesystem::path ForReading(const TSourceMgt& project, const std::string& p
 }
 
 template <typename Window>
-Window* Show(QMdiArea& area, Window* window, const std::string& caption) {
-  window->setWindowTitle(FromWindows1252(caption));
+Window* Show(QMdiArea& area, Window* window, const QString& caption) {
+  window->setWindowTitle(caption);
   area.addSubWindow(window);
   window->show();
   return window;
@@ -38,7 +38,7 @@ void LoadReporting(TMessageService& messages, Load&& load) {
 
 }  // namespace
 
-QMdiSubWindow* OpenSingleView(QMdiArea& area, const std::string& caption, const std::filesystem::path& path,
+QMdiSubWindow* OpenSingleView(QMdiArea& area, const QString& caption, const std::filesystem::path& path,
                               TViewServices services) {
   auto* view = Show(area, new TfrmViewSingleMDI(services), caption);
   LoadReporting(services.Messages, [&] { view->memoSource().LoadFromFile(path); });
@@ -47,7 +47,7 @@ QMdiSubWindow* OpenSingleView(QMdiArea& area, const std::string& caption, const 
 
 QMdiSubWindow* OpenModuleView(QMdiArea& area, const TSourceMgt& project, const TVBModule& module,
                               TViewServices services) {
-  const std::string caption = "File: " + module.SourcePath;
+  const QString caption = "File: " + HostPathText(module.SourcePath);
   if (!module.Processed) {
     auto* view = Show(area, new TfrmViewSingleMDI(services), caption);
     LoadReporting(services.Messages,

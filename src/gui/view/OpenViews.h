@@ -5,7 +5,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,7 +16,7 @@ namespace tidemark::gui {
 
 // A single view of the file at a host path, with the caption as given (".MAK File: " and the
 // project file's name for the project file).
-QMdiSubWindow* OpenSingleView(QMdiArea& area, const std::string& caption, const std::filesystem::path& path,
+QMdiSubWindow* OpenSingleView(QMdiArea& area, const QString& caption, const std::filesystem::path& path,
                               TViewServices services);
 
 // The module's view, captioned "File: " and its source path: before and after when the module

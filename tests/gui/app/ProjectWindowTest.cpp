@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "DesktopFixture.h"
+#include "Pixels.h"
 #include "app/ModuleGrid.h"
 #include "app/ModulePictures.h"
 #include "app/frmAutoFormatSource.h"
@@ -47,21 +48,6 @@ bool ShowsPicture(const QImage& shot, const QRect& cell, const QPixmap& picture)
     }
   }
   return opaque > 20;
-}
-
-// Counts the pixels of a cell that are nearly the colour.
-int PixelsOf(const QImage& shot, const QRect& cell, QColor colour) {
-  int count = 0;
-  for (int y = cell.top(); y <= cell.bottom(); ++y) {
-    for (int x = cell.left(); x <= cell.right(); ++x) {
-      const QColor pixel = shot.pixelColor(x, y);
-      if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
-              std::abs(pixel.blue() - colour.blue()) < 60) {
-        ++count;
-      }
-    }
-  }
-  return count;
 }
 
 }  // namespace
