@@ -12,10 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A comment that ends with " _" goes on on the next line: removing it turns that line into code.
-constexpr const char* kContinuedComment = "Sub S ()\r\n    x = 1 ' see below _\r\n    y = 2\r\nEnd Sub\r\n";
+// A For that Visual Basic refuses (a quote before its variable): the Next that takes its text
+// opens a literal.
+constexpr const char* kStrayQuote = "Sub S ()\r\n    For \"n = 1 To 2\r\n    Next\r\nEnd Sub\r\n";
 constexpr const char* kPlain = "Sub T ()\r\nIf a Then b = 1: c = 2\r\nEnd Sub\r\n";
-const std::vector<std::string> kRemoveInLineComments = {"--defaults", "--set", "GrpInLineComments=3", "--set",
+const std::vector<std::string> kAddNextNames = {"--defaults", "--set", "GrpForNextProcessing=1", "--set",
                                                         "IfThenSplit=1", "--set", "MultiStatementSplit=1"};
 
 std::vector<std::string> Args(std::vector<std::string> args, const std::vector<std::string>& more) {
@@ -26,8 +27,8 @@ std::vector<std::string> Args(std::vector<std::string> args, const std::vector<s
 class Verify : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteFileBytes(work / "P.MAK", "CONT.BAS\r\nPLAIN.BAS\r\n");
-    WriteFileBytes(work / "CONT.BAS", kContinuedComment);
+    WriteFileBytes(work / "P.MAK", "ODD.BAS\r\nPLAIN.BAS\r\n");
+    WriteFileBytes(work / "ODD.BAS", kStrayQuote);
     WriteFileBytes(work / "PLAIN.BAS", kPlain);
   }
 
@@ -38,60 +39,60 @@ class Verify : public ::testing::Test {
 TEST_F(Verify, FormatWritesNoModuleWhoseMeaningChanged) {
   const fs::path out = work / "OUT";
   const CliResult r = RunCli(Args({"format", (work / "P.MAK").string(), "--verify", "--output", out.string()},
-                                  kRemoveInLineComments),
+                                  kAddNextNames),
                              home.path());
   EXPECT_EQ(r.exitCode, 2) << r.err;
-  EXPECT_NE(r.err.find("CONT.BAS: not written, the styled text changes the meaning at line 2: \"y = 2\" was added"),
+  EXPECT_NE(r.err.find("ODD.BAS: not written, the styled text changes the meaning at line 3: \"Next\" became \"Next \"n    \""),
             std::string::npos)
       << r.err;
   // The backup copy of the source stands where the styled module would have gone.
-  EXPECT_EQ(ReadFileBytes(out / "CONT.BAS"), kContinuedComment);
+  EXPECT_EQ(ReadFileBytes(out / "ODD.BAS"), kStrayQuote);
   const std::string plain = ReadFileBytes(out / "PLAIN.BAS");
   EXPECT_NE(plain.find("        b = 1\r\n        c = 2\r\n    End If\r\n"), std::string::npos) << plain;
   EXPECT_NE(r.out.find("PLAIN.BAS: 3 passes"), std::string::npos) << r.out;
-  EXPECT_EQ(r.out.find("CONT.BAS:"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("ODD.BAS:"), std::string::npos) << r.out;
 }
 
 TEST_F(Verify, FormatWithoutVerifyWritesIt) {
   const fs::path out = work / "OUT";
-  const CliResult r = RunCli(Args({"format", (work / "P.MAK").string(), "--output", out.string()}, kRemoveInLineComments),
+  const CliResult r = RunCli(Args({"format", (work / "P.MAK").string(), "--output", out.string()}, kAddNextNames),
                              home.path());
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(ReadFileBytes(out / "CONT.BAS").find("' see below"), std::string::npos);
+  EXPECT_NE(ReadFileBytes(out / "ODD.BAS").find("Next \"n"), std::string::npos);
 }
 
 TEST_F(Verify, CheckNamesTheModuleAndExitsWithTwo) {
-  const CliResult project = RunCli(Args({"check", (work / "P.MAK").string(), "--verify"}, kRemoveInLineComments),
+  const CliResult project = RunCli(Args({"check", (work / "P.MAK").string(), "--verify"}, kAddNextNames),
                                    home.path());
   EXPECT_EQ(project.exitCode, 2) << project.err;
-  EXPECT_NE(project.err.find("CONT.BAS: the styled text changes the meaning at line 2"), std::string::npos)
+  EXPECT_NE(project.err.find("ODD.BAS: the styled text changes the meaning at line 3"), std::string::npos)
       << project.err;
   EXPECT_NE(project.out.find("PLAIN.BAS: would change"), std::string::npos) << project.out;
 
-  const std::string file = (work / "CONT.BAS").string();
-  const CliResult module = RunCli(Args({"check", file, "--verify"}, kRemoveInLineComments), home.path());
+  const std::string file = (work / "ODD.BAS").string();
+  const CliResult module = RunCli(Args({"check", file, "--verify"}, kAddNextNames), home.path());
   EXPECT_EQ(module.exitCode, 2) << module.err;
-  EXPECT_NE(module.err.find(file + ": the styled text changes the meaning at line 2: \"y = 2\" was added"),
+  EXPECT_NE(module.err.find(file + ": the styled text changes the meaning at line 3: \"Next\" became \"Next \"n    \""),
             std::string::npos)
       << module.err;
 
-  const CliResult plain = RunCli(Args({"check", (work / "PLAIN.BAS").string(), "--verify"}, kRemoveInLineComments),
+  const CliResult plain = RunCli(Args({"check", (work / "PLAIN.BAS").string(), "--verify"}, kAddNextNames),
                                  home.path());
   EXPECT_EQ(plain.exitCode, 1) << plain.err;
   EXPECT_EQ(plain.err, "");
 }
 
 TEST_F(Verify, FormatFileWritesNothing) {
-  const std::string file = (work / "CONT.BAS").string();
-  const CliResult refused = RunCli(Args({"format-file", file, "--verify"}, kRemoveInLineComments), home.path());
+  const std::string file = (work / "ODD.BAS").string();
+  const CliResult refused = RunCli(Args({"format-file", file, "--verify"}, kAddNextNames), home.path());
   EXPECT_EQ(refused.exitCode, 2);
   EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "tidemark-vb: " + file + ": not written, the styled text changes the meaning at line 2: "
-                         "\"y = 2\" was added\n");
+  EXPECT_EQ(refused.err, "tidemark-vb: " + file + ": not written, the styled text changes the meaning at line 3: "
+                         "\"Next\" became \"Next \"n    \"\n");
 
   const std::string plain = (work / "PLAIN.BAS").string();
-  const CliResult verified = RunCli(Args({"format-file", plain, "--verify"}, kRemoveInLineComments), home.path());
-  const CliResult unverified = RunCli(Args({"format-file", plain}, kRemoveInLineComments), home.path());
+  const CliResult verified = RunCli(Args({"format-file", plain, "--verify"}, kAddNextNames), home.path());
+  const CliResult unverified = RunCli(Args({"format-file", plain}, kAddNextNames), home.path());
   EXPECT_EQ(verified.exitCode, 0) << verified.err;
   EXPECT_EQ(verified.out, unverified.out);
 }

@@ -2,6 +2,7 @@
 // block lines that frame a long run of full-line comments.
 #include <utility>
 
+#include "formatter/StatementParts.h"
 #include "formatter/TextOps.h"
 #include "formatter/VBSrcFmt.h"
 
@@ -29,7 +30,10 @@ void TVBSrcFormatter::PlaceCommentLine(std::string& p) {
     case kSingleFixedColumn: n = Number(Setting::SingleLineCommentColumn); break;
     case kSinglePriorIndent: n = PrevIndent; break;
     case kSingleNextIndent: n = IndentLevel; break;
-    case kSingleRemove: p.clear(); return;
+    case kSingleRemove:
+      // A comment that goes on onto the next line stays: without it that line would be code.
+      if (!ContinuesLine(p)) p.clear();
+      return;
     default: return;  // "Leave As Is", or no item chosen
   }
   p = Spaces(n) + TrimLeft(p);
@@ -40,10 +44,13 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p) {
   const int mode = Number(Setting::GrpInLineComments);
   if (mode != kInLineFixedColumn && mode != kInLineToTheRight && mode != kInLineRemove) return;
 
+  // A comment that goes on onto the next line keeps its place at the end of its line: removed,
+  // or moved to the line before, it would no longer comment that line out.
+  const bool continues = ContinuesLine(p);
   std::string code = StripComment(p);
   const std::string text = CommentText(p);
   if (mode == kInLineRemove) {
-    p = std::move(code);
+    if (!continues) p = std::move(code);
     return;
   }
   if (mode == kInLineToTheRight) {
@@ -62,7 +69,7 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p) {
       p = code + Comment(Number(Setting::InLineCommentsUnavailColIndent), text);
       break;
     case kUnavailPreviousLine:
-      if (PrevLineContinues) break;  // a comment line there would end the continued statement
+      if (PrevLineContinues || continues) break;  // a comment line there would end the continued statement
       Rewritten = true;
       Append(Comment(PrevIndent, text), NewChangedMark());
       p = std::move(code);
@@ -73,7 +80,7 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p) {
       p = Comment(PrevIndent, text);
       break;
     case kUnavailRemove:
-      p = std::move(code);
+      if (!continues) p = std::move(code);
       break;
     default:
       break;
@@ -82,6 +89,9 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p) {
 
 void TVBSrcFormatter::FrameCommentRun() {
   if (!Checked(Setting::SingleLineCommentBlocks) || CommentRun < Number(Setting::SingleLineCommentGroupQty)) return;
+  // A closing line after a comment that ends with « _» would be the comment's next line, and
+  // the line that was that would become code.
+  if (PrevLineContinues) return;
 
   std::string block = Comment(PrevIndent, RepeatText(Settings.Text(Setting::SingleLineCommentBlockCharacters),
                                                      Number(Setting::SingleLineCommentBlockCharacterTotal)));

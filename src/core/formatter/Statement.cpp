@@ -40,6 +40,12 @@ std::string_view DeclarationCode(std::string_view s) { return StripCommentView(T
 
 bool HasComma(std::string_view s) { return s.find(',') != std::string_view::npos; }
 
+// «Next As Long» is a member of a Type named Next, no loop's end.
+bool IsMemberNamedNext(std::string_view t) {
+  const std::string_view rest = TrimLeftView(t.substr(4));
+  return rest.size() != t.size() - 4 && StartsWithUpper(rest, "AS") && (rest.size() == 2 || rest[2] == ' ');
+}
+
 }  // namespace
 
 bool IsProcedureStart(TStatementKind kind) {
@@ -93,7 +99,7 @@ TStatementKind ClassifyStatement(std::string_view s) {
   for (const TKeywordPrefix& prefix : kPrefixes) {
     if (prefix.text.front() == t.front() && BeginsWith(t, prefix)) kind = prefix.kind;
   }
-  return kind;
+  return kind == skNext && IsMemberNamedNext(t) ? skNone : kind;
 }
 
 bool IsCommentLine(std::string_view s) {
@@ -147,7 +153,7 @@ bool IsForStatement(std::string_view s) { return StartsWithUpper(TrimView(s), "F
 
 bool IsNextStatement(std::string_view s) {
   const std::string_view t = TrimView(s);
-  return StartsWithUpper(t, "NEXT ") || (t.size() == 4 && StartsWithUpper(t, "NEXT"));
+  return (StartsWithUpper(t, "NEXT ") && !IsMemberNamedNext(t)) || (t.size() == 4 && StartsWithUpper(t, "NEXT"));
 }
 
 std::string ForVariable(std::string_view s) {

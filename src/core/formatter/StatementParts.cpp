@@ -45,7 +45,11 @@ std::string_view CodeOf(std::string_view s) { return TrimView(StripCommentView(s
 bool ContinuesLine(std::string_view s) {
   const std::string_view code = TrimRightView(StripCommentView(s));
   const std::size_t n = code.size();
-  return n >= 2 && code[n - 1] == '_' && code[n - 2] == ' ' && !InsideLiteral(static_cast<int>(n), code);
+  if (n >= 2 && code[n - 1] == '_' && code[n - 2] == ' ' && !InsideLiteral(static_cast<int>(n), code)) return true;
+  const int comment = CommentPos(s);
+  if (comment == 0) return false;
+  const std::string_view text = TrimRightView(s.substr(static_cast<std::size_t>(comment)));
+  return text.size() >= 2 && text.back() == '_' && text[text.size() - 2] == ' ';
 }
 
 std::size_t FindWord(std::string_view code, std::string_view word, std::size_t from) {

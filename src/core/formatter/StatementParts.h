@@ -12,8 +12,8 @@ namespace tidemark {
 // The code of s: the line without its comment and its surrounding blanks.
 std::string_view CodeOf(std::string_view s);
 
-// The code of s ends with a blank and an underscore outside string literals: the statement
-// goes on on the next line.
+// The code of s ends with a blank and an underscore outside string literals (the statement
+// goes on on the next line), or its comment does (the next line is part of the comment).
 bool ContinuesLine(std::string_view s);
 
 // IsSingleLineIf holds, the first word is If, and a whole-word Then outside string literals

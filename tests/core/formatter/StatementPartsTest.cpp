@@ -23,7 +23,10 @@ TEST(StatementPartsTest, LineContinuation) {
       {"x = a_", false},                         // part of a name
       {"x = \"a _\"", false},
       {"x = \"a _", false},                      // inside an unclosed literal
-      {"x = 1 ' a _", false},                    // in the comment
+      {"x = 1 ' a _", true},                     // the comment goes on on the next line
+      {"' commented out _  ", true},
+      {"' a_", false},
+      {"'_", false},
       {"_", false},
       {"", false},
   };

@@ -47,6 +47,8 @@ TEST(StatementTest, ClassifyStatementByKeywordPrefix) {
       {"For i = 1 To 10", skFor},
       {"Next", skNext},
       {"Next i", skNext},
+      {"Next As Long", skNone},  // a member of a Type
+      {"Next Asset", skNext},
       {"end if", skNone},
       {"EndIf", skNone},
       {"End Ifx", skNone},
@@ -184,7 +186,8 @@ TEST(StatementTest, ForAndNextStatements) {
       {"For i = 1 To 2", true, false}, {"  for i = 1 To 2", true, false}, {"Format x", false, false},
       {"For", false, false},           {"Next", false, true},             {"next", false, true},
       {"Next i", false, true},         {"  Next  ", false, true},         {"NextItem = 1", false, false},
-      {"Nex", false, false},
+      {"Nex", false, false},           {"Next As Long", false, false},    {"next  as String * 4", false, false},
+      {"Next Asset", false, true},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(IsForStatement(row.line), row.isFor) << row.line;

@@ -31,17 +31,18 @@ class CountingPreview : public TPreview {
   }
 };
 
-// A comment that ends with " _" goes on on the next line; removing it turns that line into code.
-constexpr const char* kContinuedComment = "Sub S ()\r\nx = 1 ' see below _\r\ny = 2\r\nEnd Sub\r\n";
+// A For that Visual Basic refuses (a quote before its variable): the Next that takes its text
+// opens a literal.
+constexpr const char* kStrayQuote = "Sub S ()\r\nFor \"n = 1 To 2\r\nNext\r\nEnd Sub\r\n";
 constexpr const char* kPlain = "Sub T ()\r\nx = 1: y = 2\r\nEnd Sub\r\n";
 
 class RunVerify : public test::ProjectFixture {
  protected:
   RunVerify() {
-    WriteModule(Proj() / "CONT.BAS", kContinuedComment);
+    WriteModule(Proj() / "ODD.BAS", kStrayQuote);
     WriteModule(Proj() / "PLAIN.BAS", kPlain);
-    WriteMak({"CONT.BAS", "PLAIN.BAS"});
-    settings.SetNumber(Setting::GrpInLineComments, 3);  // "Remove"
+    WriteMak({"ODD.BAS", "PLAIN.BAS"});
+    settings.SetNumber(Setting::GrpForNextProcessing, 1);  // "Add Variable Name to the Next"
     settings.SetChecked(Setting::MultiStatementSplit, true);
     settings.SetChecked(Setting::OptionExplicitInsert, false);
     settings.SetChecked(Setting::BackupOnlyNewFiles, true);
@@ -71,16 +72,16 @@ TEST_F(RunVerify, RefusesTheModuleAndGoesOn) {
   ASSERT_TRUE(project);
   EXPECT_EQ(host.MessageTexts(),
             (std::vector<std::string>{
-                R"(CONT.BAS: not written, the styled text changes the meaning at line 2: "y = 2" was added)",
+                R"(ODD.BAS: not written, the styled text changes the meaning at line 3: "Next" became "Next "n    ")",
                 "Conversion Completed."}));
   EXPECT_EQ(host.Messages[0].Type, TMsgDlgType::Warning);
-  EXPECT_EQ(observer.Refused, std::vector<std::string>{"CONT.BAS 2"});
+  EXPECT_EQ(observer.Refused, std::vector<std::string>{"ODD.BAS 3"});
   EXPECT_EQ(observer.Formatted, std::vector<std::string>{"PLAIN.BAS"});
   EXPECT_EQ(preview.Captions, std::vector<std::string>{"File: PLAIN.BAS"});
   EXPECT_FALSE(project->Modules[0]->Processed);
   EXPECT_EQ(project->Modules[0]->OutputPath, "");
   EXPECT_TRUE(project->Modules[1]->Processed);
-  EXPECT_FALSE(std::filesystem::exists(Proj() / "STYLED" / "CONT.BAS"));
+  EXPECT_FALSE(std::filesystem::exists(Proj() / "STYLED" / "ODD.BAS"));
   EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "PLAIN.BAS"), "Sub T ()\r\n    x = 1\r\n    y = 2\r\nEnd Sub\r\n");
 }
 
@@ -88,8 +89,8 @@ TEST_F(RunVerify, ADryRunSaysNothingOfWriting) {
   const auto project = RunWith(true, true);
   ASSERT_TRUE(project);
   EXPECT_EQ(host.MessageTexts().front(),
-            R"(CONT.BAS: the styled text changes the meaning at line 2: "y = 2" was added)");
-  EXPECT_EQ(observer.Refused, std::vector<std::string>{"CONT.BAS 2"});
+            R"(ODD.BAS: the styled text changes the meaning at line 3: "Next" became "Next "n    ")");
+  EXPECT_EQ(observer.Refused, std::vector<std::string>{"ODD.BAS 3"});
   EXPECT_FALSE(project->Modules[0]->Processed);
   EXPECT_FALSE(std::filesystem::exists(Proj() / "STYLED"));
 }
@@ -100,7 +101,7 @@ TEST_F(RunVerify, WithoutVerifyTheModuleIsWritten) {
   EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{"Conversion Completed."});
   EXPECT_TRUE(observer.Refused.empty());
   EXPECT_TRUE(project->Modules[0]->Processed);
-  EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "CONT.BAS"), "Sub S ()\r\n    x = 1\r\n    y = 2\r\nEnd Sub\r\n");
+  EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "ODD.BAS"), "Sub S ()\r\n    For \"n = 1 To 2\r\n    Next \"n    \r\nEnd Sub\r\n");
 }
 
 }  // namespace
