@@ -16,7 +16,10 @@ TApplication::TApplication(TMessageService& messages) : Messages(messages), Host
   RunWindows = std::make_unique<TRunWindows>(*frmMain, Host, Messages, Settings, Run);
 }
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication() {
+  // The project and its windows go before the run's windows their views may use.
+  frmMain.reset();
+}
 
 int RunApplication(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {

@@ -25,16 +25,15 @@ class TApplication {
   TMessageService& Messages;
   TSettingsStore Settings;  // what the options dialog's controls hold
   TRunState Run;            // RunCancelled false, TabWidth 4 until a project is opened
-  TGuiHost Host;            // what the core's run and views are given
+  TGuiHost Host;            // the core's host for every command of the windows
 
-  // The long-lived windows, in the order of their creation. The others are parented to the
-  // main window, which frees them.
+  // The long-lived windows, in the order of their creation; freed in the reverse order.
   std::unique_ptr<TfrmMain> frmMain;  // 1
-  // 2 TfrmSelectDirectory, 4 TfrmSpellDialog, 5 TfrmOptions, 9 TfrmSaveOrLoad: each added here,
-  // in this order, with its window.
-  // 3 TfrmCopyFiles, 6 TfrmViewDual, 7 TfrmStaticProcessing, 8 TfrmProcessing, and the run over
-  // them; the windows of other helpers do not depend on their order.
+  // 2 TfrmSelectDirectory
+  // 3 TfrmCopyFiles, 6 TfrmViewDual, 7 TfrmStaticProcessing, 8 TfrmProcessing, in that order,
+  // with "Begin Processing" over them
   std::unique_ptr<TRunWindows> RunWindows;
+  // 4 TfrmSpellDialog, 5 TfrmOptions, 9 TfrmSaveOrLoad
 };
 
 // Answers --version before any window or display is needed; otherwise starts the program and

@@ -118,8 +118,10 @@ void TfrmAutoFormatSource::SelectAll() { SetTicks(true); }
 void TfrmAutoFormatSource::DeselectAll() { SetTicks(false); }
 
 void TfrmAutoFormatSource::btnViewMAKClick() {
+  const auto file = project_.Paths.Locate(main_.ProjectPath);
   AddView(OpenSingleView(*main_.ClientArea(), ".MAK File: " + HostPathText(main_.ProjectFileName),
-                         main_.ProjectPath, main_.Application.RunWindows->Services()));
+                         file ? *file : std::filesystem::path(main_.ProjectPath),
+                         main_.Application.RunWindows->Services()));
 }
 
 void TfrmAutoFormatSource::btnViewSourceClick() {

@@ -17,7 +17,7 @@
 #include "app/Application.h"
 #include "app/ClientArea.h"
 #include "app/ModuleGrid.h"
-#include "app/OpenProjectHost.h"
+#include "app/ProgressDisplay.h"
 #include "app/RunWindows.h"
 #include "app/HostPathText.h"
 #include "app/frmAutoFormatSource.h"
@@ -30,6 +30,7 @@
 #include "settings/INIControls.h"
 #include "view/OpenViews.h"
 #include "widgets/Fonts.h"
+#include "widgets/LastMenu.h"
 #include "widgets/PanelClock.h"
 #include "widgets/cGauge.h"
 #include "widgets/Windows1252.h"
@@ -39,8 +40,24 @@ namespace {
 
 constexpr int kHelpContext = 2;
 constexpr QSize kClientSize(624, 401);
+constexpr std::string_view kSettingsFile = "TIDEMARK.INI";
 
 }  // namespace
+
+// guageMain as the display of the project reader's progress.
+class TfrmMain::TGaugeProgress : public TProgressDisplay {
+ public:
+  explicit TGaugeProgress(TcGauge& gauge) : gauge_(gauge) {}
+  void SetProgressRange(int MinValue, int MaxValue) override {
+    gauge_.SetMinValue(MinValue);
+    gauge_.SetMaxValue(MaxValue);
+  }
+  void SetProgress(int Progress) override { gauge_.SetProgress(Progress); }
+  void SetProgressLabel(std::string_view) override {}
+
+ private:
+  TcGauge& gauge_;
+};
 
 TfrmMain::TfrmMain(TApplication& application) : Application(application) {
   setObjectName("frmMain");
@@ -65,6 +82,16 @@ TfrmMain::TfrmMain(TApplication& application) : Application(application) {
   createActions();
   createMenus();
   createToolBar();
+  gaugeProgress_ = std::make_unique<TGaugeProgress>(*guageMain_);
+  Application.Host.SetIdleProgress(gaugeProgress_.get());
+  LastFiles = new TLastUsedMenu(this);
+  LastFiles->SetINISection("RecentFiles");
+  LastFiles->SetMaxItems(6);
+  LastFiles->SetMenuItem(mnuFile_);
+  LastFiles->LoadItems(kSettingsFile);
+  connect(LastFiles, &TLastUsedMenu::MenuClick, this, [this](QObject*, const std::string& fileName) {
+    RunCommand(Application.Messages, [&] { LastFilesClick(fileName); });
+  });
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { activateChild(); });
 
   // The client size excludes the menu bar, as the frame's client area did.
@@ -76,6 +103,7 @@ TfrmMain::TfrmMain(TApplication& application) : Application(application) {
 TfrmMain::~TfrmMain() {
   // Children first: the project window's close handler still reaches this window.
   if (ProjectWindow) ProjectWindow->close();
+  Application.Host.SetIdleProgress(nullptr);
 }
 
 void TfrmMain::createActions() {
@@ -102,10 +130,10 @@ void TfrmMain::createActions() {
 }
 
 void TfrmMain::createMenus() {
-  QMenu* file = menuBar()->addMenu("&File");
-  file->addAction(mnuFileOpen_);
-  file->addSeparator();
-  file->addAction(mnuFileExit_);
+  mnuFile_ = menuBar()->addMenu("&File");
+  mnuFile_->addAction(mnuFileOpen_);
+  mnuFile_->addSeparator();
+  mnuFile_->addAction(mnuFileExit_);
   QMenu* view = menuBar()->addMenu("&View");
   view->addAction(mnuViewOptions_);
   view->addSeparator();
@@ -186,7 +214,7 @@ void TfrmMain::OpenProject(const std::string& path) {
   // The gauge shows only while the project file is read, whichever way the reading ends.
   guageMain_->show();
   const auto hideGauge = qScopeGuard([this] { guageMain_->hide(); });
-  TOpenProjectHost host(Application.Messages, *guageMain_);
+  THost& host = Application.Host;
   std::unique_ptr<TSourceMgt> project = ReadProject(path, host, ReadDriveMap());
   if (!project) {
     ReleaseProject();
@@ -196,7 +224,8 @@ void TfrmMain::OpenProject(const std::string& path) {
   ProjectFileName = std::string(FileNamePart(path));
   ProjectPath = path;
   try {
-    ReadINIControls(Application.Settings, "TIDEMARK.INI");
+    LastFiles->AddItem(path);
+    ReadINIControls(Application.Settings, kSettingsFile);
     LoadCommentHeaders(Application.Settings, host);
     Application.Run.TabWidth = ReadTabWidth();
     auto* window = new TfrmAutoFormatSource(*this, *Project);
@@ -230,7 +259,13 @@ void TfrmMain::OpenProjectDialog() {
   OpenProject(HostPath(dialog.selectedFiles().front()));
 }
 
-void TfrmMain::ExitApplication() { close(); }
+void TfrmMain::LastFilesClick(const std::string& fileName) { OpenProject(fileName); }
+
+void TfrmMain::ExitApplication() {
+  // A write error ends the command here, with the program still open.
+  LastFiles->SaveItems(kSettingsFile);
+  close();
+}
 
 void TfrmMain::mnuViewToolbarClick() { toolBar_->setVisible(mnuViewToolbar_->isChecked()); }
 
@@ -248,7 +283,7 @@ void TfrmMain::mnuHelpAboutClick() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-  // Freeing the project under a run would pull its modules away; Cancel stops a run.
+  // Freeing the project under a run would pull it from under the pass; Cancel stops a run.
   if (Application.RunWindows && Application.RunWindows->Run.Running()) {
     event->ignore();
     return;
@@ -269,15 +304,15 @@ void TfrmMain::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void TfrmMain::dropEvent(QDropEvent* event) {
-  if (!event->mimeData()->hasFormat(ModuleRowMimeType) || !ProjectWindow) {
+  TVBModule* module = ProjectWindow ? ProjectWindow->CurrentModule() : nullptr;
+  if (!event->mimeData()->hasFormat(ModuleRowMimeType) || !module) {
     event->ignore();
     return;
   }
   event->acceptProposedAction();
-  // A view opened by a drop belongs to the main window and outlives the project window.
-  if (TVBModule* module = ProjectWindow->CurrentModule()) {
-    OpenModuleView(*mdiArea_, *Project, *module, Application.RunWindows->Services());
-  }
+  // A view opened so belongs to the main window: it stays open when the project window closes.
+  RunCommand(Application.Messages,
+             [&] { OpenModuleView(*mdiArea_, *Project, *module, Application.RunWindows->Services()); });
 }
 
 }  // namespace tidemark::gui

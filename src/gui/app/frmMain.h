@@ -19,6 +19,7 @@ namespace tidemark::gui {
 class TApplication;
 class TClientArea;
 class TcGauge;
+class TLastUsedMenu;
 class TfrmAutoFormatSource;
 
 class TfrmMain : public QMainWindow {
@@ -29,6 +30,7 @@ class TfrmMain : public QMainWindow {
   ~TfrmMain() override;
 
   TApplication& Application;
+  TLastUsedMenu* LastFiles = nullptr;  // the recent files at the end of the File menu
 
   // The state of the open project: all empty or none when no project is open.
   std::string ProjectFileName;
@@ -49,6 +51,7 @@ class TfrmMain : public QMainWindow {
 
  public slots:
   void OpenProjectDialog();
+  void LastFilesClick(const std::string& fileName);
   void ExitApplication();
   void mnuViewToolbarClick();
   void mnuViewProcessBarClick();
@@ -74,6 +77,9 @@ class TfrmMain : public QMainWindow {
   QToolBar* toolBar_ = nullptr;
   QWidget* pnlBottom_ = nullptr;
   TcGauge* guageMain_ = nullptr;
+  class TGaugeProgress;
+  std::unique_ptr<TGaugeProgress> gaugeProgress_;
+  QMenu* mnuFile_ = nullptr;
   QMenu* mnuWindow_ = nullptr;
   QMenu* projectMenu_ = nullptr;  // the active project window's menu, or none
   QAction* mnuFileOpen_ = nullptr;

@@ -17,6 +17,7 @@
 #include "app/frmAutoFormatSource.h"
 #include "help/HelpWindow.h"
 #include "settings/Settings.h"
+#include "widgets/LastMenu.h"
 #include "widgets/PanelClock.h"
 #include "widgets/cGauge.h"
 
@@ -255,6 +256,38 @@ class MainWindowTest : public QObject {
     desktop.main().close();
     QVERIFY(!desktop.main().Project);
     QVERIFY(!std::filesystem::exists(DesktopFixture::SettingsHome() / "TIDEMARK.INI"));
+  }
+
+  void exitWritesTheRecentFilesAndAnEntryOpensItsProject() {
+    {
+      DesktopFixture desktop;
+      desktop.main().OpenProject(ExampleProject().string());
+      desktop.main().findChild<QAction*>("mnuFileExit")->trigger();
+      QVERIFY(!desktop.main().isVisible());
+    }
+    const std::string ini = ReadFileBytes(DesktopFixture::SettingsHome() / "TIDEMARK.INI");
+    QVERIFY(ini.find("[RecentFiles]") != std::string::npos);
+    QVERIFY(ini.find(ExampleProject().string()) != std::string::npos);
+
+    // The next start lists it in the File menu, and choosing it opens the project.
+    ScriptedMessages messages;
+    gui::TApplication application(messages);
+    gui::TfrmMain& main = *application.frmMain;
+    QCOMPARE(main.LastFiles->Entries().size(), 1);
+    main.LastFiles->Entries()[0]->trigger();
+    QVERIFY(main.ProjectWindow);
+    QCOMPARE(main.ProjectPath, ExampleProject().string());
+  }
+
+  void exitThatCannotWriteKeepsTheProgramOpen() {
+    DesktopFixture desktop;
+    // A directory where the settings file should be: no write can replace it, not even root's.
+    std::filesystem::create_directories(DesktopFixture::SettingsHome() / "TIDEMARK.INI");
+    desktop.main().OpenProject(ExampleProject().string());
+    desktop.main().findChild<QAction*>("mnuFileExit")->trigger();
+    QCOMPARE(desktop.messages.Shown.size(), 1u);
+    QVERIFY(QString::fromStdString(desktop.messages.Shown[0].Text).startsWith("Unable to write to "));
+    QVERIFY(desktop.main().isVisible() && desktop.main().ProjectWindow);
   }
 
   void showsAnErrorNoHandlerCaught() {
