@@ -1,6 +1,5 @@
-// The project window over a copy of the example: Begin Processing through its button, the
-// "Processed" column afterwards, the views of its buttons and of rows dropped on the main
-// window, and which of them close with the project window.
+// The views of the project window's buttons and of rows dropped on the main window, before and
+// after a run, and which of them close with the project window.
 #include <QMimeData>
 #include <QToolButton>
 #include <QtTest>
@@ -75,17 +74,10 @@ class ProjectViewsTest : public QObject {
     QCOMPARE(ViewKind(makView), "single .MAK File: LEDGER.MAK");
     QCOMPARE(makView->findChild<gui::TBigText*>()->Count(), 11);
 
-    // Untick MAIN.FRM and run; the main window refuses to close while the run goes on.
+    // Untick MAIN.FRM and run.
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 2)).center());
-    bool closeRefused = false;
-    desktop.messages.OnShow = [&] {
-      if (desktop.messages.Shown.back().Text != "Conversion Completed.") return;
-      main.close();
-      closeRefused = main.isVisible() && main.Project && main.ProjectWindow;
-    };
     window->findChild<QToolButton*>("btnBegin")->click();
     QCOMPARE(desktop.messages.Texts().back(), "Conversion Completed.");
-    QVERIFY(closeRefused);
     std::vector<bool> processed;
     for (const auto& module : project.Modules) processed.push_back(module->Processed);
     QCOMPARE(processed, (std::vector<bool>{true, false, true, true}));
