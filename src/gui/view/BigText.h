@@ -57,7 +57,6 @@ class TBigText : public QAbstractScrollArea, public TDiffViewer {
   int LineHeight() const { return lineHeight_; }
   // The line FindText highlighted, until it has been painted once more; -1 when none.
   int FoundLine() const { return foundLine_; }
-  std::size_t MemoryBytes() const { return lines_.MemoryBytes(); }
 
   int MaxLines() const { return lines_.MaxLines; }
   void SetMaxLines(int value) { lines_.MaxLines = value; }

@@ -38,11 +38,6 @@ void TBigTextLines::SetColors(int line, TColor fontColor, TColor backColor) {
   attributes_[std::size_t(line)] = {fontColor, backColor};
 }
 
-std::size_t TBigTextLines::MemoryBytes() const {
-  return bytes_.capacity() + ends_.capacity() * sizeof(std::size_t) +
-         attributes_.capacity() * sizeof(TTextAttributes);
-}
-
 void TBigTextLines::Clear() {
   bytes_ = std::string();
   ends_ = {};

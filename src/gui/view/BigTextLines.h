@@ -42,8 +42,6 @@ class TBigTextLines {
   void SetColors(int line, TColor fontColor, TColor backColor);
   // The longest line ever held since the last Clear; the horizontal extent follows it.
   std::size_t LongestLine() const { return longest_; }
-  // Bytes held, reserved space included.
-  std::size_t MemoryBytes() const;
 
   void Clear();
   void Reserve(std::size_t bytes, std::size_t lines);
