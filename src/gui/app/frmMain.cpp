@@ -3,18 +3,17 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "app/AboutBox.h"
 #include "app/Application.h"
+#include "app/CentreOnScreen.h"
 #include "app/ClientArea.h"
 #include "app/ModuleGrid.h"
 #include "app/ProgressDisplay.h"
@@ -96,8 +95,7 @@ TfrmMain::TfrmMain(TApplication& application) : Application(application) {
 
   // The client size excludes the menu bar, as the frame's client area did.
   resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  move(screen.center() - rect().center());
+  CentreOnScreen(*this);
 }
 
 TfrmMain::~TfrmMain() {
@@ -184,7 +182,8 @@ void TfrmMain::createProcessBar() {
   guageMain_->hide();
   layout->addWidget(guageMain_, 1);
   layout->addStretch(0);
-  // Neither panel switches its mode on a click, and neither shows a hint.
+  // Neither panel switches its mode on a click, and neither shows a hint. A smaller face than
+  // the window's keeps "SYS:100%" whole in a third of 160 pixels.
   const auto panel = [this, layout](const char* name, TPanelMode mode, int width) {
     auto* clock = new TPanelClock(pnlBottom_);
     clock->setObjectName(name);
@@ -192,6 +191,7 @@ void TfrmMain::createProcessBar() {
     clock->SetAllowClick(false);
     clock->setFixedWidth(width);
     clock->setToolTip(QString());
+    clock->setFont(MakeFont("Arial", 11));
     layout->addWidget(clock);
   };
   panel("pnlResources", TPanelMode::pmResources, 160);
