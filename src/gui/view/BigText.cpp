@@ -57,7 +57,6 @@ void TBigText::FontChanged() {
     glyphs_[std::size_t(byte)] = indexes.size() == 1 ? indexes.front() : 0;
   }
   RecalcRange();
-  viewport()->update();
 }
 
 void TBigText::changeEvent(QEvent* event) {
@@ -69,7 +68,6 @@ void TBigText::Clear() {
   lines_.Clear();
   foundLine_ = -1;
   RecalcRange();
-  viewport()->update();
 }
 
 void TBigText::AddLine(std::string_view text, TColor FontColor, TColor BackColor) {
@@ -80,12 +78,17 @@ void TBigText::AddLine(std::string_view text, TColor FontColor, TColor BackColor
                        bool PaintNow) {
   lines_.Add(text, FontColor, BackColor);
   if (!PaintNow) return;
-  RecalcRange();
+  Recalc();
   ScrollTo(0, ranges_.VertRange);
   viewport()->update(LineRect(Count() - 1));
 }
 
 void TBigText::RecalcRange() {
+  Recalc();
+  viewport()->update();
+}
+
+void TBigText::Recalc() {
   ranges_ = ComputeRanges(viewport()->width(), viewport()->height(), charWidth_, lineHeight_,
                           Count(), lines_.LongestLine());
   ScrollTo(std::min(leftColumn_, ranges_.HorzRange), std::min(topLine_, ranges_.VertRange));
@@ -163,11 +166,9 @@ void TBigText::LoadFromFile(const std::filesystem::path& name) {
     ReadViewerFile(name, [this](std::string_view line) { lines_.Add(line, clWindowText, clWindow); });
   } catch (...) {
     RecalcRange();
-    viewport()->update();
     throw;
   }
   RecalcRange();
-  viewport()->update();
 }
 
 bool TBigText::FindText(std::string_view text, bool downward, bool caseSensitive) {
@@ -182,7 +183,7 @@ bool TBigText::FindText(std::string_view text, bool downward, bool caseSensitive
 
 void TBigText::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
-  RecalcRange();
+  Recalc();
 }
 
 void TBigText::keyPressEvent(QKeyEvent* event) {

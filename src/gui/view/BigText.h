@@ -31,6 +31,7 @@ class TBigText : public QAbstractScrollArea, public TDiffViewer {
   // PaintNow: the view follows the end at column 0 and only the new line is drawn. Without
   // it nothing is drawn and the ranges wait for RecalcRange.
   void AddLine(std::string_view text, TColor FontColor, TColor BackColor, bool PaintNow);
+  // Recomputes the extents (as every resize does) and repaints.
   void RecalcRange() override;
   void FontChanged();
   // Replaces the content with the file's lines. A file that cannot be read raises EInOutError
@@ -80,6 +81,7 @@ class TBigText : public QAbstractScrollArea, public TDiffViewer {
   void changeEvent(QEvent* event) override;
 
  private:
+  void Recalc();
   void SyncScrollBars();
   void PaintLine(QPainter& painter, int line, int firstColumn, int lastColumn, bool found);
   QRect LineRect(int line) const;

@@ -9,6 +9,7 @@
 
 #include "platform/DateText.h"
 #include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 #include "widgets/LockKeys.h"
 
 namespace tidemark::gui {
@@ -27,7 +28,10 @@ class TSystemReadings : public TPanelReadings {
 }  // namespace
 
 TPanelClock::TPanelClock(QWidget* parent)
-    : QWidget(parent), alertFont_(font()), readings_(std::make_unique<TSystemReadings>()) {
+    : QWidget(parent), readings_(std::make_unique<TSystemReadings>()) {
+  // The status bar's face at its size, which the 30-pixel key boxes of the clock are made for.
+  setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11));
+  alertFont_ = font();
   setMinimumWidth(clockWidth_);
   resize(219, 16);
   setToolTip(hint_);

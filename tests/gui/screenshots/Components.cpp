@@ -1,6 +1,7 @@
 // The desktop program's components in one window, as a window manager shows it: the viewer with
-// coloured lines and a found line, the gauge at 60 % and both panels. Saved as the PNG named by
-// the first argument; run by scripts/screenshots.sh under Xvfb.
+// coloured lines and a found line, the gauge at 60 % and both panels, Num Lock and Caps Lock
+// locked on the display. Saved as the PNG named by the first argument; run by
+// scripts/screenshots.sh under Xvfb.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -15,6 +16,9 @@
 #include "widgets/PanelClock.h"
 #include "widgets/cGauge.h"
 
+// Last: its macros (None, Bool) would clash with the names above.
+#include <X11/XKBlib.h>
+
 using namespace tidemark;
 using namespace tidemark::gui;
 
@@ -22,6 +26,10 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   if (argc < 2) return 2;
   const QString output = argv[1];
+
+  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    XkbLockModifiers(x11->display(), XkbUseCoreKbd, LockMask | Mod2Mask, LockMask | Mod2Mask);
+  }
 
   QWidget window;
   window.setWindowTitle("Tidemark/VB components");

@@ -41,6 +41,15 @@ QColor PixelOfCell(TBigText& view, const QImage& image, int column, int row) {
                           origin.y() + row * view.LineHeight() + 1);
 }
 
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
 }  // namespace
 
 class BigTextTest : public QObject {
@@ -277,6 +286,21 @@ class BigTextTest : public QObject {
     image = view.grab().toImage();
     QCOMPARE(PixelOfCell(view, image, 0, row), QColor(Qt::white));
     QCOMPARE(view.FoundLine(), -1);
+  }
+
+  // The line difference fills a viewer with AddLine and ends with RecalcRange alone.
+  void recalcRangeRepaintsWhatWasAdded() {
+    TBigText view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    PaintCounter counter;
+    view.viewport()->installEventFilter(&counter);
+    view.AddLine("added", clBlack, clYellow);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+    view.RecalcRange();
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 1);
   }
 
   void paintNowFollowsTheEnd() {
