@@ -1,5 +1,5 @@
-// What the two dual windows share: the before pane on the left, the after pane, and at the
-// right the scroll bar that moves both panes to the same top line.
+// What the two dual windows share: the before pane on the left, the splitter, the after pane,
+// and at the right the scroll bar that moves both panes to the same top line.
 #pragma once
 
 #include <QWidget>
@@ -9,6 +9,7 @@ class QScrollBar;
 namespace tidemark::gui {
 
 class TBigText;
+class TGrabBar;
 
 class TDualPanes : public QWidget {
   Q_OBJECT
@@ -19,6 +20,7 @@ class TDualPanes : public QWidget {
 
   TBigText& memoCodeBefore() const { return *memoCodeBefore_; }
   TBigText& memoCodeAfter() const { return *memoCodeAfter_; }
+  TGrabBar& Splitter() const { return *Splitter_; }
   QScrollBar& ScrollBothBar() const { return *ScrollBothBar_; }
 
   // The shared bar's range from the longer pane.
@@ -34,6 +36,7 @@ class TDualPanes : public QWidget {
 
   TBigText* memoCodeBefore_;
   TBigText* memoCodeAfter_;
+  TGrabBar* Splitter_;
   QScrollBar* ScrollBothBar_;
 };
 

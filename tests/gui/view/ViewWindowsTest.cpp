@@ -13,6 +13,7 @@
 #include "view/BigText.h"
 #include "view/DualPanes.h"
 #include "view/FindDialog.h"
+#include "view/GrabBar.h"
 #include "view/OpenViews.h"
 #include "view/PaneSearch.h"
 #include "view/SharedScrollRange.h"
@@ -135,6 +136,30 @@ class ViewWindowsTest : public QObject {
     QCOMPARE(before.TopLine(), 10);
     QCOMPARE(after.TopLine(), 60);
     QCOMPARE(shared.value(), 90);
+  }
+
+  void splitterSharesTheWidth() {
+    auto& view = OpenDual();
+    auto& before = view.Panes().memoCodeBefore();
+    auto& after = view.Panes().memoCodeAfter();
+    gui::TGrabBar& splitter = view.Panes().Splitter();
+    QWidget* area = splitter.parentWidget();
+    QCOMPARE(splitter.width(), 5);
+    QCOMPARE(splitter.cursor().shape(), Qt::SplitHCursor);
+    QCOMPARE(before.width() + 5 + after.width(), area->width());
+
+    splitter.move(100, 0);  // where a drag drops it
+    QCOMPARE(before.width(), 100);
+    QCOMPARE(after.x(), 105);
+    QCOMPARE(after.geometry().right(), area->width() - 1);
+
+    view.resize(view.width() + 60, view.height() + 40);
+    QCoreApplication::processEvents();
+    for (QWidget* part : {static_cast<QWidget*>(&before), static_cast<QWidget*>(&splitter), static_cast<QWidget*>(&after)}) {
+      QCOMPARE(part->height(), area->height());
+    }
+    QCOMPARE(before.width(), 100);
+    QCOMPARE(after.geometry().right(), area->width() - 1);
   }
 
   void diffMakesBothPanesTheSameLength() {
