@@ -7,6 +7,7 @@
 #include "view/BigText.h"
 #include "view/DualPanes.h"
 #include "view/PaneSearch.h"
+#include "widgets/Icons.h"
 #include "widgets/Windows1252.h"
 
 namespace tidemark::gui {
@@ -32,6 +33,7 @@ TfrmViewDual::TfrmViewDual(TMessageService& messages)
                            Qt::WindowCloseButtonHint),
       panes_(new TDualPanes(16, this)) {
   setWindowTitle("View Dual");
+  setWindowIcon(ProgramIcon());
   setModal(true);
   search_ = new TPaneSearch(*this, panes_->memoCodeAfter(), messages);
   search_->AddSearchItem(panes_->memoCodeBefore());

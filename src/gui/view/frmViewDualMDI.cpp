@@ -12,6 +12,7 @@
 #include "view/BigText.h"
 #include "view/DualPanes.h"
 #include "view/PaneSearch.h"
+#include "widgets/Icons.h"
 #include "view/frmStaticProcessing.h"
 
 namespace tidemark::gui {
@@ -29,6 +30,7 @@ std::vector<std::string> ReadLinesAsStored(const std::filesystem::path& path) {
 TfrmViewDualMDI::TfrmViewDualMDI(TViewServices services)
     : services_(services) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(ProgramIcon());
   auto* content = new QWidget(this);
   panes_ = new TDualPanes(17, content);
   search_ = new TPaneSearch(*this, panes_->memoCodeAfter(), services.Messages);

@@ -6,12 +6,14 @@
 
 #include "view/BigText.h"
 #include "view/PaneSearch.h"
+#include "widgets/Icons.h"
 #include "widgets/Fonts.h"
 
 namespace tidemark::gui {
 
 TfrmViewSingleMDI::TfrmViewSingleMDI(TViewServices services) {
   setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(ProgramIcon());
   auto* content = new QWidget(this);
   memoSource_ = new TBigText(content);
   memoSource_->setObjectName("memoSource");
