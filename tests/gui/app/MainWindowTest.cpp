@@ -217,6 +217,21 @@ class MainWindowTest : public QObject {
     QCOMPARE(desktop.main().Project->Modules[0]->FileName, "TWO.BAS");
   }
 
+  void opensAProjectOnAMappedDrive() {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "c" / "proj");
+    WriteFileBytes(dir / "c" / "proj" / "P.MAK", "ONE.BAS\r\n");
+    WriteFileBytes(dir / "c" / "proj" / "ONE.BAS", "Sub A ()\r\nEnd Sub\r\n");
+    DesktopFixture desktop;
+    std::filesystem::create_directories(DesktopFixture::SettingsHome());
+    WriteFileBytes(DesktopFixture::SettingsHome() / "TIDEMARK.INI", "[Drives]\r\nC=" + (dir / "c").string() + "\r\n");
+    desktop.main().OpenProject("C:\\PROJ\\P.MAK");
+    QVERIFY(desktop.messages.Shown.empty());
+    QVERIFY(desktop.main().ProjectWindow);
+    QCOMPARE(desktop.main().ProjectWindow->windowTitle(), "Project: P.MAK");
+    QCOMPARE(desktop.main().Project->Modules[0]->SourcePath, "C:\\PROJ\\ONE.BAS");
+  }
+
   void opensAMissingProjectFileWithItsMessage() {
     DesktopFixture desktop;
     desktop.main().OpenProject("/nonexistent/NOWHERE.MAK");
