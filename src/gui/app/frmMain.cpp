@@ -99,6 +99,9 @@ TfrmMain::TfrmMain(TApplication& application) : Application(application) {
 }
 
 TfrmMain::~TfrmMain() {
+  // The client area tells of its children going while QWidget's destructor frees them, when
+  // this is no TfrmMain any more.
+  disconnect(mdiArea_, nullptr, this, nullptr);
   // Children first: the project window's close handler still reaches this window.
   if (ProjectWindow) ProjectWindow->close();
   Application.Host.SetIdleProgress(nullptr);
