@@ -35,7 +35,7 @@ TStyledModule StyleModule(const std::string& bytes, std::string_view name, TModu
   styled.source = SplitLines(bytes);
   styled.passes = formatter.FormatPasses(styled.source, name);
   styled.output = std::move(formatter.OutputLines);
-  if (verify) styled.difference = CompareMeaning(styled.source, TextsOf(styled.output), run.TabWidth);
+  if (verify) styled.difference = CompareMeaning(styled.source, TextsOf(styled.output), kind, run.TabWidth);
   return styled;
 }
 

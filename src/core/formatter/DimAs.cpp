@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formatter/TextOps.h"
+#include "text/Literals.h"
 #include "formatter/VBSrcFmt.h"
 
 namespace tidemark {
@@ -12,11 +13,10 @@ namespace {
 // The position of the blank before the first " As " of t's code: an " as " in the comment or
 // in a string literal is text, and padding it would change what the program prints.
 int AsPosition(std::string_view t) {
-  const std::string code = UpperCase(StripCommentView(t));
-  for (int at = PosOf(" AS ", code); at > 0; at = PosFrom(at + 1, code, " AS ")) {
-    if (!InsideLiteral(at, code)) return at;
-  }
-  return 0;
+  const std::string_view code = StripCommentView(t);
+  const std::size_t at =
+      FindOutsideLiterals(code, 0, [&](std::size_t i) { return StartsWithUpper(code.substr(i), " AS "); });
+  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
 }  // namespace

@@ -11,14 +11,6 @@ namespace {
 // Items of GrpForNextProcessing.
 enum : int { kForNextIgnore, kForNextAddName, kForNextRemoveName };
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void TVBSrcFormatter::PushForVariable(const std::string& name) { ForStack.push_back(name); }
@@ -33,7 +25,8 @@ void TVBSrcFormatter::TrackLoops(std::string& p) {
   if (IsNextStatement(p)) RewriteNext(p);
   // Every For of the line opens a loop and every Next closes what it names, in the order they
   // stand: a For after a colon is known to its Next, and a loop opened and closed on one line
-  // leaves the stack as it was.
+  // leaves the stack as it was. The statements of a single-line If never move it: the If is
+  // one statement.
   ForEachStatement(CodeOf(p), [this](std::string_view statement) {
     if (IsForStatement(statement)) {
       PushForVariable(ForVariable(statement));
@@ -64,7 +57,7 @@ void TVBSrcFormatter::RewriteNext(std::string& p) {
   // break the program.
   std::string name = Trim(code.substr(4));
   const std::string top = TopForVariable();
-  if (name.empty() || SameName(name, top)) name = top;
+  if (name.empty() || SameText(name, top)) name = top;
   p = indent + "Next " + name + "    " + comment;
 }
 

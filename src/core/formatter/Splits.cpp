@@ -152,19 +152,9 @@ bool TVBSrcFormatter::SplitStatements(const std::string& p) {
     pieces.emplace_back(code.substr(0, label + 1));
     start = label + 1;
   }
-  for (;;) {
-    // A single-line If takes the rest of the line with it: its colons are its own. So does a
-    // Rem, whose text runs to the end of the line.
-    const std::string_view rest = code.substr(start);
-    const bool takesTheRest = IsTrueSingleLineIf(rest) || FindWord(TrimView(rest), "REM", 0) == 0;
-    const std::size_t colon = takesTheRest ? npos : StatementColon(code, start);
-    if (colon == npos) {
-      pieces.push_back(Trim(rest));
-      break;
-    }
-    pieces.push_back(Trim(code.substr(start, colon - start)));
-    start = colon + 1;
-  }
+  // A single-line If takes the rest of the line with it: its colons are its own. So does a Rem,
+  // whose text runs to the end of the line.
+  ForEachStatement(code.substr(start), [&](std::string_view piece) { pieces.push_back(Trim(piece)); });
   if (pieces.size() < 2) return false;
 
   Rewritten = true;

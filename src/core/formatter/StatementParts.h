@@ -7,43 +7,50 @@
 #include <cstddef>
 #include <string_view>
 
+#include "text/Blanks.h"
+#include "text/Continuation.h"
+#include "text/Labels.h"
+
 namespace tidemark {
 
 // The code of s: the line without its comment and its surrounding blanks.
 std::string_view CodeOf(std::string_view s);
 
-// The code of s ends with a blank and an underscore outside string literals (the statement
-// goes on on the next line), or its comment does (the next line is part of the comment).
-bool ContinuesLine(std::string_view s);
-
 // IsSingleLineIf holds, the first word is If, and a whole-word Then outside string literals
 // has a statement after it. «Iffy = ThenValue + 1» is none.
 bool IsTrueSingleLineIf(std::string_view s);
 
-// The first whole word equal to word (given in upper case) at or after from, outside string
+// The scans below start at from outside any literal: from is 0 or just past what a scan of the
+// same code found, so that a line of many statements is read once.
+
+// The first whole word equal to word (given in upper case) at or after from, outside
 // literals, without regard to letter case.
 std::size_t FindWord(std::string_view code, std::string_view word, std::size_t from);
 
-// The colon of the line label that code begins with: an identifier that is not a keyword,
-// directly followed by a colon that is not the ":=" of a named argument.
-std::size_t LabelColon(std::string_view code);
-
-// The first colon at or after from that separates statements: outside string literals and not
-// the colon of a named argument («Format:=vbCFDIB»).
+// The first colon at or after from that separates statements: outside literals and not the
+// colon of a named argument («Format:=vbCFDIB»).
 std::size_t StatementColon(std::string_view code, std::size_t from);
 
-// The first comma at or after from that separates list items: outside string literals and
-// outside parentheses (a stray ")" never takes the depth below 0).
+// The first comma at or after from that separates list items: outside literals and outside
+// parentheses (a stray ")" never takes the depth below 0).
 std::size_t ListComma(std::string_view code, std::size_t from);
 
+// Code (from a line label's colon on, or from the start) takes the rest of the line as one
+// statement: a true single-line If, whose colons are its own, or a Rem.
+bool TakesTheRest(std::string_view code);
+
 // Calls f with each statement of code in turn: the pieces between the colons that separate
-// statements.
+// statements, a single-line If or a Rem taking the rest of the line.
 template <class F>
 void ForEachStatement(std::string_view code, F f) {
   for (std::size_t start = 0; start <= code.size();) {
-    const std::size_t colon = StatementColon(code, start);
-    f(code.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
-    if (colon == std::string_view::npos) break;
+    const std::string_view rest = code.substr(start);
+    const std::size_t colon = TakesTheRest(rest) ? std::string_view::npos : StatementColon(code, start);
+    if (colon == std::string_view::npos) {
+      f(rest);
+      break;
+    }
+    f(code.substr(start, colon - start));
     start = colon + 1;
   }
 }
@@ -56,7 +63,8 @@ struct TLoopCount {
   int closed = 0;  // loops closed by Next statements: «Next j, i» closes two
 };
 
-// The loops opened and closed by the statements of s's code.
+// The loops opened and closed by the statements of s's code; a single-line If opens and closes
+// none, whatever it holds.
 TLoopCount CountLoops(std::string_view s);
 
 // s opens a loop (it begins with a For) whose Next stands on the same line.

@@ -7,6 +7,7 @@
 
 #include "formatter/StatementParts.h"
 #include "formatter/TextOps.h"
+#include "text/FormDescription.h"
 
 namespace tidemark {
 
@@ -17,12 +18,6 @@ constexpr std::string_view kOptionExplicitLine =
     "Option Explicit     'Force all variables to be declared before their use";
 
 bool IsOptionExplicitLine(std::string_view p) { return p.substr(0, kOptionExplicit.size()) == kOptionExplicit; }
-
-// The unindented "End" that closes a form description, in any letter case.
-bool IsDescriptionEnd(std::string_view p) {
-  return p.size() == 3 && (p[0] == 'E' || p[0] == 'e') && (p[1] == 'N' || p[1] == 'n') &&
-         (p[2] == 'D' || p[2] == 'd');
-}
 
 bool EqualIgnoringTrailingBlanks(std::string_view a, std::string_view b) {
   while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
@@ -63,19 +58,16 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
     if (IsProcedureStart(ClassifyStatement(p))) break;
   }
   if (!Run.RunCancelled) {
-    // Backwards from the first procedure, or from the last line of a module without one, to
-    // the "End" of a form description. Option Explicit is looked for above that "End" too:
-    // indenting a bare "End" statement to column 0 makes the next pass take it for the end of
-    // the description, and that pass must still see the Option Explicit inserted before it.
-    for (int j = first < N ? first : N - 1; j >= 0; --j) {
-      p = normalized(j);
-      if (IsOptionExplicitLine(p)) OptionExplicitFound = true;
-      if (FormStart == 0 && IsDescriptionEnd(p)) {
-        FormStart = j + 1;
-        if (OptionExplicitFound) break;
-      }
+    // Option Explicit is looked for above the "End" of a description too: indenting a bare
+    // "End" statement to column 0 makes the next pass take it for the end of the description,
+    // and that pass must still see the Option Explicit inserted before it.
+    const int last = first < N ? first : N - 1;
+    for (int j = last; j >= 0 && !OptionExplicitFound; --j) OptionExplicitFound = IsOptionExplicitLine(normalized(j));
+    if (N > 0 && MayHaveDescription(ModuleKind, InputLines.front().Text)) {
+      FormStart = static_cast<int>(DescriptionEndAbove(static_cast<std::size_t>(first), static_cast<std::size_t>(N),
+                                                       [&](std::size_t j) { return normalized(static_cast<int>(j)); }));
     }
-    if (FormStart > 0) p = normalized(FormStart - 1);
+    if (N > 0) p = normalized(FormStart > 0 ? FormStart - 1 : 0);
   }
 
   for (int i = 0; i < FormStart; ++i) Append(normalized(i), NewUnchangedMark());

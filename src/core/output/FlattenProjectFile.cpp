@@ -1,12 +1,12 @@
 #include "output/FlattenProjectFile.h"
 
-#include "formatter/TextOps.h"
 #include "platform/AtomicFile.h"
 #include "platform/DosName.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
 #include "platform/InOutError.h"
 #include "platform/TextLines.h"
+#include "text/CaseBlind.h"
 
 namespace tidemark {
 

@@ -3,12 +3,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
 
 #include "platform/AtomicFile.h"
+#include "text/CaseBlind.h"
 
 namespace tidemark {
 namespace fs = std::filesystem;
@@ -17,11 +17,8 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string Fold(std::string_view s) {
-  std::string folded(s);
-  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return folded;
-}
+// Section and key names as an index finds them in any letter case.
+std::string Fold(std::string_view s) { return UpperCase(s); }
 
 std::string_view Environment(const char* name) {
   const char* value = std::getenv(name);

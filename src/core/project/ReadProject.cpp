@@ -1,10 +1,10 @@
 #include "project/ReadProject.h"
 
-#include "formatter/TextOps.h"
 #include "platform/DosName.h"
 #include "platform/FileOps.h"
 #include "platform/TextLines.h"
 #include "project/TextFile.h"
+#include "text/CaseBlind.h"
 
 namespace tidemark {
 namespace {

@@ -50,7 +50,7 @@ bool RefuseChangedMeaning(const TVBModule& module, const std::vector<std::string
   std::vector<std::string> styled;
   styled.reserve(output.size());
   for (const auto& line : output) styled.push_back(line.Text);
-  const auto difference = CompareMeaning(source, styled, TabWidth);
+  const auto difference = CompareMeaning(source, styled, module.Kind == VB_FORM ? VB_FORM : VB_MODULE, TabWidth);
   if (!difference) return false;
   host.MessageDlg(module.FileName + (options.DryRun ? ": " : ": not written, ") + DescribeDifference(*difference),
                   TMsgDlgType::Warning, TMsgDlgButtons::OK);

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "text/CaseBlind.h"
 
 namespace tidemark {
 namespace {
@@ -206,12 +207,6 @@ constexpr bool InCreationOrder() {
 }
 static_assert(InCreationOrder(), "entry i of the catalogue must describe Setting(i)");
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 }  // namespace
 
 std::span<const SettingDef> SettingsCatalogue() { return Catalogue; }
@@ -220,7 +215,7 @@ const SettingDef& Describe(Setting id) { return Catalogue[static_cast<std::size_
 
 std::optional<Setting> FindSetting(std::string_view key) {
   const auto found = std::ranges::find_if(
-      Catalogue, [key](const SettingDef& def) { return EqualNoCase(def.key, key); });
+      Catalogue, [key](const SettingDef& def) { return SameText(def.key, key); });
   if (found == Catalogue.end()) return std::nullopt;
   return found->id;
 }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "formatter/Statement.h"
-#include "formatter/TextOps.h"
+#include "text/CaseBlind.h"
+#include "text/FormDescription.h"
+#include "text/Literals.h"
 #include "verify/StatementStream.h"
 
 namespace tidemark {
@@ -12,18 +13,11 @@ namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// The lines before the code: the description of a form up to its unindented "End", found
-// backwards from the first procedure (or from the last line when there is none), as the
-// formatting pass finds it.
-std::size_t DescriptionEnd(const std::vector<std::string>& lines, int TabWidth) {
-  std::size_t first = 0;
-  while (first < lines.size() && !IsProcedureStart(ClassifyStatement(Trim(NormalizeLine(lines[first], TabWidth))))) {
-    ++first;
-  }
-  for (std::size_t j = std::min(first + 1, lines.size()); j-- > 0;) {
-    if (UpperCase(NormalizeLine(lines[j], TabWidth)) == "END") return j + 1;
-  }
-  return 0;
+// The lines before the code: the description of a form, found as the formatting pass finds it.
+std::size_t DescriptionEnd(const std::vector<std::string>& lines, TModuleKind kind, int TabWidth) {
+  if (lines.empty() || !MayHaveDescription(kind, lines.front())) return 0;
+  const auto line = [&](std::size_t i) { return NormalizeLine(lines[i], TabWidth); };
+  return DescriptionEndAbove(FirstProcedure(lines.size(), line), lines.size(), line);
 }
 
 std::optional<TMeaningDifference> CompareDescription(const std::vector<std::string>& source,
@@ -41,7 +35,7 @@ std::optional<TMeaningDifference> CompareDescription(const std::vector<std::stri
 }
 
 bool IsOptionExplicit(const TVbStatement& s) {
-  return s.Tokens.size() == 2 && IsKeyword(s.Tokens[0], "OPTION") && UpperCase(s.Tokens[1].Text) == "EXPLICIT";
+  return s.Tokens.size() == 2 && IsKeyword(s.Tokens[0], "OPTION") && SameText(s.Tokens[1].Text, "EXPLICIT");
 }
 
 // The statements from before[b] and after[a] on are the same, as far as two of them go.
@@ -61,8 +55,9 @@ std::vector<TVbStatement> Statements(const std::vector<std::string>& lines, std:
 }  // namespace
 
 std::optional<TMeaningDifference> CompareMeaning(const std::vector<std::string>& source,
-                                                 const std::vector<std::string>& styled, int TabWidth) {
-  const std::size_t codeStart = DescriptionEnd(source, TabWidth);
+                                                 const std::vector<std::string>& styled, TModuleKind kind,
+                                                 int TabWidth) {
+  const std::size_t codeStart = DescriptionEnd(source, kind, TabWidth);
   if (auto difference = CompareDescription(source, styled, codeStart, TabWidth)) return difference;
 
   const std::vector<TVbStatement> before = Statements(source, codeStart);

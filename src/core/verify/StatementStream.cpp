@@ -3,7 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "formatter/TextOps.h"
+#include "text/CaseBlind.h"
+#include "text/Declarations.h"
 
 namespace tidemark {
 
@@ -106,20 +107,14 @@ class TStatementStream {
   }
 
   // «Dim a, b» is «Dim a» and «Dim b»; «ReDim Preserve a(1), b(1)» keeps Preserve for both.
+  // «Dim a, b» is «Dim a» and «Dim b»; «ReDim Preserve a(1), b(1)» keeps Preserve for both.
   bool Declarations(TTokens t) {
-    const TVbToken& word = t.front();
-    const bool second = t.size() > 1;
-    if (!IsKeyword(word, "DIM") && !IsKeyword(word, "REDIM") && !IsKeyword(word, "GLOBAL") &&
-        !IsKeyword(word, "STATIC") && !IsKeyword(word, "CONST")) {
-      return false;
-    }
-    if (IsKeyword(word, "STATIC") && second && (IsKeyword(t[1], "SUB") || IsKeyword(t[1], "FUNCTION"))) return false;
-    const std::size_t head =
-        second && ((IsKeyword(word, "GLOBAL") && IsKeyword(t[1], "CONST")) || (IsKeyword(word, "REDIM") && IsKeyword(t[1], "PRESERVE")))
-            ? 2
-            : 1;
-    for (const TTokens item : ListItems(t.subspan(head))) {
-      std::vector<TVbToken> one(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(head));
+    if (t.front().Kind != TVbTokenKind::Keyword) return false;
+    const TDeclarationHead head = DeclarationHead(t.front().Text, t.size() > 1 ? std::string_view(t[1].Text) : "");
+    if (head.Kind == TDeclarationKind::None) return false;
+    const auto words = static_cast<std::size_t>(head.Words);
+    for (const TTokens item : ListItems(t.subspan(words))) {
+      std::vector<TVbToken> one(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(words));
       one.insert(one.end(), item.begin(), item.end());
       Emit(one);
     }

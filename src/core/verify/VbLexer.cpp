@@ -2,43 +2,19 @@
 
 #include <string_view>
 
-#include "formatter/TextOps.h"
-#include "formatter/VbKeywords.h"
+#include "text/CaseBlind.h"
+#include "text/Continuation.h"
+#include "text/Labels.h"
+#include "text/Letters.h"
+#include "text/Literals.h"
+#include "text/VbKeywords.h"
 
 namespace tidemark {
 
 namespace {
 
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
-}
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-
-// The text ends with a blank and an underscore: the next physical line goes on with it.
-bool EndsWithContinuation(std::string_view text) {
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text.size() >= 2 && text.back() == '_' && IsBlank(text[text.size() - 2]);
-}
-
-// «#1/2/1995#» and «#10:30 PM#»; not the file numbers of «Print #1, a: Close #1».
-bool IsDateText(std::string_view t) {
-  bool digit = false;
-  bool separator = false;
-  for (const char c : t) {
-    const char u = UpperChar(c);
-    if (IsDigit(c)) {
-      digit = true;
-    } else if (c == '/' || c == '-' || c == ':') {
-      separator = true;
-    } else if (c != '.' && c != ' ' && u != 'A' && u != 'P' && u != 'M') {
-      return false;
-    }
-  }
-  return digit && separator;
-}
 
 class TLineLexer {
  public:
@@ -61,6 +37,7 @@ class TLineLexer {
         if (!tokens_.empty() && IsKeyword(tokens_.back(), "REM") &&
             RemAtStatementStart()) {
           comment_ = s_.substr(at_);
+          rem_ = true;
           return true;
         }
       } else if (IsDigit(c) || (c == '.' && at_ + 1 < s_.size() && IsDigit(s_[at_ + 1]) && !AfterOperand())) {
@@ -70,7 +47,8 @@ class TLineLexer {
         Radix();
       } else if (c == '"') {
         StringLiteral();
-      } else if (c == '#' && DateLiteral()) {
+      } else if (c == '#' && LiteralEnd(s_, at_) != at_) {
+        Push(TVbTokenKind::Date, LiteralEnd(s_, at_) - at_);
       } else if (c == ':' && !(at_ + 1 < s_.size() && s_[at_ + 1] == '=')) {
         Push(TVbTokenKind::Separator, 1);
       } else {
@@ -82,9 +60,10 @@ class TLineLexer {
   }
 
   std::string_view Comment() const { return comment_; }
-  // The line's code ends with " _" (the underscore is taken off the tokens).
+  // The line's code ends with " _" (the underscore is taken off the tokens). A Rem's text is
+  // no code.
   bool TakeContinuation() {
-    if (tokens_.empty() || lastUnderscore_ != tokens_.size()) return false;
+    if (rem_ || !ContinuesCode(s_) || tokens_.empty() || tokens_.back().Text != "_") return false;
     tokens_.pop_back();
     return true;
   }
@@ -107,10 +86,8 @@ class TLineLexer {
   void Word() {
     std::size_t end = at_ + 1;
     while (end < s_.size() && IsWordChar(s_[end])) ++end;
-    const std::string_view name = s_.substr(at_, end - at_);
     // A name directly followed by a colon opens the logical line: a label, unless a keyword.
-    if (first_ && end < s_.size() && s_[end] == ':' && !(end + 1 < s_.size() && s_[end + 1] == '=') &&
-        !IsVbKeyword(name)) {
+    if (first_ && LabelColon(s_.substr(at_)) == end - at_) {
       Push(TVbTokenKind::Label, end + 1 - at_);
       return;
     }
@@ -162,30 +139,7 @@ class TLineLexer {
     Push(TVbTokenKind::Number, end - at_);
   }
 
-  void StringLiteral() {
-    std::size_t end = at_ + 1;
-    for (;;) {
-      const std::size_t quote = s_.find('"', end);
-      if (quote == std::string_view::npos) {
-        end = s_.size();
-        break;
-      }
-      end = quote + 1;
-      if (end < s_.size() && s_[end] == '"') {
-        ++end;
-        continue;
-      }
-      break;
-    }
-    Push(TVbTokenKind::String, end - at_);
-  }
-
-  bool DateLiteral() {
-    const std::size_t close = s_.find('#', at_ + 1);
-    if (close == std::string_view::npos || !IsDateText(s_.substr(at_ + 1, close - at_ - 1))) return false;
-    Push(TVbTokenKind::Date, close + 1 - at_);
-    return true;
-  }
+  void StringLiteral() { Push(TVbTokenKind::String, LiteralEnd(s_, at_) - at_); }
 
   void Operator() {
     static constexpr std::string_view kPairs[] = {"<=", ">=", "<>", ":="};
@@ -195,11 +149,6 @@ class TLineLexer {
         return;
       }
     }
-    if (s_[at_] == '_' && at_ > 0 && IsBlank(s_[at_ - 1])) {
-      Push(TVbTokenKind::Operator, 1);
-      lastUnderscore_ = tokens_.size();
-      return;
-    }
     Push(TVbTokenKind::Operator, 1);
   }
 
@@ -208,7 +157,7 @@ class TLineLexer {
   std::vector<TVbToken>& tokens_;
   bool first_;
   std::size_t at_ = 0;
-  std::size_t lastUnderscore_ = 0;  // the count of tokens just after a " _", 0 for none
+  bool rem_ = false;
   std::string_view comment_;
 };
 
@@ -219,12 +168,8 @@ bool IsKeyword(const TVbToken& token, std::string_view upper) {
 }
 
 bool TVbToken::operator==(const TVbToken& other) const {
-  if (Kind != other.Kind || Text.size() != other.Text.size()) return false;
-  if (Kind != TVbTokenKind::Keyword) return Text == other.Text;
-  for (std::size_t i = 0; i < Text.size(); ++i) {
-    if (UpperChar(Text[i]) != UpperChar(other.Text[i])) return false;
-  }
-  return true;
+  if (Kind != other.Kind) return false;
+  return Kind == TVbTokenKind::Keyword ? SameText(Text, other.Text) : Text == other.Text;
 }
 
 std::vector<TVbLogicalLine> LexVbLines(const std::vector<std::string>& lines, std::size_t first) {

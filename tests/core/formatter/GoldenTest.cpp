@@ -99,7 +99,7 @@ TEST_P(Golden, ExpectedOutputKeepsTheMeaningAndSettles) {
   const auto [settings, options] = SettingsOf(c);
   const std::string input = ReadFileBytes(FixturePath(c.name + ".in" + c.extension));
   const std::string expected = ReadFileBytes(FixturePath(c.name + ".expected" + c.extension));
-  const auto difference = CompareMeaning(SplitLines(input), SplitLines(expected), options.tabWidth);
+  const auto difference = CompareMeaning(SplitLines(input), SplitLines(expected), options.kind, options.tabWidth);
   EXPECT_FALSE(difference) << (difference ? DescribeDifference(*difference) : "");
 
   const std::string again = FormatText(expected, settings, options).text;

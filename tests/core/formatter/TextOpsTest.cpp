@@ -176,20 +176,6 @@ TEST(TextOpsTest, CommentStartsAtFirstApostropheOutsideLiterals) {
   }
 }
 
-TEST(TextOpsTest, RemoveLiteralsDropsQuotedText) {
-  struct Row {
-    std::string_view s;
-    std::string_view removed;
-  };
-  const Row rows[] = {
-      {R"(x = "a:b" + y)", "x =  + y"},
-      {R"("a""b")", ""},
-      {R"(x = "open)", "x = "},
-      {"no quotes", "no quotes"},
-  };
-  for (const Row& row : rows) EXPECT_EQ(RemoveLiterals(row.s), row.removed) << row.s;
-}
-
 TEST(TextOpsTest, InsideLiteralCountsQuotesBeforeThePosition) {
   const std::string_view s = R"(a "b" c)";
   struct Row {
@@ -201,13 +187,6 @@ TEST(TextOpsTest, InsideLiteralCountsQuotesBeforeThePosition) {
   for (const Row& row : rows) EXPECT_EQ(InsideLiteral(row.p, s), row.inside) << row.p;
   // A doubled quote toggles twice: the text after it is still inside.
   EXPECT_TRUE(InsideLiteral(5, R"("a""b")"));
-}
-
-TEST(TextOpsTest, HasLiteralIgnoresQuotesInTheComment) {
-  EXPECT_TRUE(HasLiteral(R"(x = "a")"));
-  EXPECT_TRUE(HasLiteral(R"(x = "it's" 'c)"));
-  EXPECT_FALSE(HasLiteral(R"(x = 1 ' "quoted")"));
-  EXPECT_FALSE(HasLiteral("x = 1"));
 }
 
 }  // namespace

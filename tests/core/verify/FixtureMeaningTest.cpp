@@ -29,7 +29,7 @@ TEST(FixtureMeaning, EveryModuleKeepsItsMeaningWithEverySwitchOn) {
     for (const TModuleFile& module : modules) {
       const auto source = module.Lines();
       const auto styled = Styled(module, c.settings, source);
-      const auto difference = CompareMeaning(source, styled, module.tabWidth);
+      const auto difference = CompareMeaning(source, styled, module.Kind(), module.tabWidth);
       EXPECT_FALSE(difference) << module.path.filename() << " with " << c.name << ", " << Described(difference);
     }
   }
@@ -39,7 +39,7 @@ TEST(FixtureMeaning, CatchesAStatementMovedOutOfItsIf) {
   const TModuleFile ledger{fs::path(TIDEMARK_EXAMPLES_DIR) / "ledger" / "LEDGER.BAS"};
   const auto source = ledger.Lines();
   auto styled = Styled(ledger, EverySwitchOn(), source);
-  ASSERT_FALSE(CompareMeaning(source, styled));
+  ASSERT_FALSE(CompareMeaning(source, styled, ledger.Kind()));
 
   // «If gFileNo <> 0 Then Close #gFileNo: gFileNo = 0» as a split that ends the If at the
   // colon would write it: the second statement after "End If".
@@ -54,7 +54,7 @@ TEST(FixtureMeaning, CatchesAStatementMovedOutOfItsIf) {
   ASSERT_NE(moved[1].find("End If"), std::string::npos);
   std::iter_swap(moved, moved + 1);
 
-  const auto difference = CompareMeaning(source, styled);
+  const auto difference = CompareMeaning(source, styled, ledger.Kind());
   ASSERT_TRUE(difference);
   EXPECT_EQ(difference->Line, ifLine - source.begin() + 1);
   EXPECT_EQ(difference->Text, R"("gFileNo = 0" became "End If")");
@@ -71,7 +71,7 @@ TEST(FixtureMeaning, CatchesEveryStatementLineLeftOut) {
       if (LexVbLines({styled[i]}, 0).empty() || styled[i].starts_with("Option Explicit")) continue;
       auto broken = styled;
       broken.erase(broken.begin() + static_cast<std::ptrdiff_t>(i));
-      EXPECT_TRUE(CompareMeaning(source, broken)) << name << ": line " << i + 1 << " left out: " << styled[i];
+      EXPECT_TRUE(CompareMeaning(source, broken, module.Kind())) << name << ": line " << i + 1 << " left out: " << styled[i];
       ++checked;
     }
     EXPECT_GT(checked, 50u) << name;
@@ -92,7 +92,7 @@ TEST(FixtureMeaning, CatchesAnyByteOfTheFormDescriptionChanged) {
     } else {
       text.back() = text.back() == 'x' ? 'y' : 'x';
     }
-    const auto difference = CompareMeaning(source, broken);
+    const auto difference = CompareMeaning(source, broken, main.Kind());
     ASSERT_TRUE(difference) << *line;
     EXPECT_EQ(difference->Line, line - styled.begin() + 1);
   }

@@ -6,8 +6,9 @@
 namespace tidemark {
 namespace {
 
+// As a form, so that the cases with a description have one.
 std::optional<TMeaningDifference> Compare(std::string_view source, std::string_view styled) {
-  return CompareMeaning(SplitLines(source), SplitLines(styled));
+  return CompareMeaning(SplitLines(source), SplitLines(styled), VB_FORM);
 }
 
 struct SameCase {

@@ -47,7 +47,7 @@ TEST(RestyleStability, EveryModuleSettlesAfterOneMoreRunInEveryProfile) {
       const auto third = second == first ? second : Styled(module, profile.settings, second);
       EXPECT_EQ(third, second) << module.path.filename() << " with " << profile.name << ", "
                                << FirstDifference(second, third);
-      const auto difference = CompareMeaning(first, second, module.tabWidth);
+      const auto difference = CompareMeaning(first, second, module.Kind(), module.tabWidth);
       EXPECT_FALSE(difference) << module.path.filename() << " restyled with " << profile.name << ", "
                                << (difference ? DescribeDifference(*difference) : "");
     }

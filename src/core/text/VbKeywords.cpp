@@ -1,10 +1,12 @@
 // The keyword list as data, generated from tests/fixtures/vb-keywords.txt (a test keeps the two
 // equal):  grep -v '^#' vb-keywords.txt | LC_ALL=C sort
-#include "formatter/VbKeywords.h"
+#include "text/VbKeywords.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
+
+#include "text/CaseBlind.h"
 
 namespace tidemark {
 
@@ -33,10 +35,7 @@ static_assert(std::is_sorted(kKeywords.begin(), kKeywords.end()));
 std::span<const std::string_view> VbKeywords() { return kKeywords; }
 
 bool IsVbKeyword(std::string_view word) {
-  std::string upper(word);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  const std::string upper = UpperCase(word);
   return std::binary_search(kKeywords.begin(), kKeywords.end(), std::string_view(upper));
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "formatter/VbKeywords.h"
+#include "text/VbKeywords.h"
 
 namespace tidemark {
 namespace {

@@ -1,0 +1,56 @@
+// A pathological module: one line of a megabyte of «x = 1: » statements. Every scan of a line
+// must read it once; the figures stay far below 100 ms for the pass sequence with the defaults
+// and for the meaning check.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "formatter/VBSrcFmt.h"
+#include "platform/SilentHost.h"
+#include "verify/MeaningCheck.h"
+
+namespace {
+
+using namespace tidemark;
+
+std::vector<std::string> LongLineModule() {
+  std::string line;
+  while (line.size() < 1'000'000) line += "x = 1: ";
+  line += "x = 1";
+  return {"Sub S ()", line, "End Sub"};
+}
+
+void Passes(benchmark::State& state, const TSettingsStore& settings) {
+  const auto source = LongLineModule();
+  TRunState run;
+  TSilentHost host;
+  for (auto _ : state) {
+    TVBSrcFormatter formatter(settings, run, host);
+    formatter.HeaderDate = "12/22/2026";
+    formatter.FormatPasses(source, "LONG.BAS");
+    benchmark::DoNotOptimize(formatter.OutputLines.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(source[1].size()) * state.iterations());
+}
+
+void BM_LongLineDefaults(benchmark::State& state) { Passes(state, TSettingsStore()); }
+
+// The statement split on: the line becomes 142,858 lines, each styled by the later passes.
+void BM_LongLineSplit(benchmark::State& state) {
+  TSettingsStore settings;
+  settings.SetChecked(Setting::MultiStatementSplit, true);
+  Passes(state, settings);
+}
+
+void BM_LongLineMeaningCheck(benchmark::State& state) {
+  const auto source = LongLineModule();
+  for (auto _ : state) benchmark::DoNotOptimize(CompareMeaning(source, source, VB_MODULE));
+  state.SetBytesProcessed(static_cast<std::int64_t>(source[1].size()) * state.iterations());
+}
+
+BENCHMARK(BM_LongLineDefaults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongLineSplit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongLineMeaningCheck)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "text/Continuation.h"
+
+#include "text/Literals.h"
+
+namespace tidemark {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+bool EndsWithContinuation(std::string_view text) {
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text.size() >= 2 && text.back() == '_' && IsBlank(text[text.size() - 2]);
+}
+
+bool ContinuesCode(std::string_view line) {
+  std::string_view code = line.substr(0, CommentStart(line));
+  while (!code.empty() && IsBlank(code.back())) code.remove_suffix(1);
+  return EndsWithContinuation(code) && !IsInsideLiteral(code, code.size() - 1);
+}
+
+bool ContinuesLine(std::string_view line) {
+  const std::size_t comment = CommentStart(line);
+  return ContinuesCode(line) || (comment != std::string_view::npos && EndsWithContinuation(line.substr(comment + 1)));
+}
+
+}  // namespace tidemark

@@ -1,0 +1,20 @@
+// A line continuation: a blank and an underscore at the end of a line's code, outside string
+// literals, join the next physical line to the statement. A comment that ends so goes on on
+// the next line too.
+#pragma once
+
+#include <string_view>
+
+namespace tidemark {
+
+// text, less its trailing blanks and tabs, ends with a blank or tab and an underscore.
+bool EndsWithContinuation(std::string_view text);
+
+// The code of the line (before its comment) ends with a continuation outside literals: the
+// statement goes on on the next line.
+bool ContinuesCode(std::string_view line);
+
+// The statement or the comment of the line goes on on the next line.
+bool ContinuesLine(std::string_view line);
+
+}  // namespace tidemark

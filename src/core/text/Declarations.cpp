@@ -1,0 +1,37 @@
+#include "text/Declarations.h"
+
+#include "text/Blanks.h"
+#include "text/CaseBlind.h"
+#include "text/Letters.h"
+
+namespace tidemark {
+
+namespace {
+
+// The word t begins with when a blank follows it; empty otherwise.
+std::string_view WordBeforeBlank(std::string_view t) {
+  std::size_t end = 0;
+  while (end < t.size() && IsWordChar(t[end])) ++end;
+  return end > 0 && end < t.size() && t[end] == ' ' ? t.substr(0, end) : std::string_view();
+}
+
+}  // namespace
+
+TDeclarationHead DeclarationHead(std::string_view first, std::string_view second) {
+  const bool variables = SameText(first, "DIM") || SameText(first, "REDIM") || SameText(first, "GLOBAL") ||
+                         SameText(first, "STATIC");
+  if (SameText(first, "CONST")) return {TDeclarationKind::Constants, 1};
+  if (SameText(first, "GLOBAL") && SameText(second, "CONST")) return {TDeclarationKind::Constants, 2};
+  if (SameText(first, "STATIC") && (SameText(second, "SUB") || SameText(second, "FUNCTION"))) return {};
+  if (SameText(first, "REDIM") && SameText(second, "PRESERVE")) return {TDeclarationKind::Variables, 2};
+  return variables ? TDeclarationHead{TDeclarationKind::Variables, 1} : TDeclarationHead{};
+}
+
+TDeclarationHead DeclarationHeadOf(std::string_view statement) {
+  const std::string_view t = TrimLeftView(statement);
+  const std::string_view first = WordBeforeBlank(t);
+  if (first.empty()) return {};
+  return DeclarationHead(first, WordBeforeBlank(TrimLeftView(t.substr(first.size()))));
+}
+
+}  // namespace tidemark

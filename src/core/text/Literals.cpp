@@ -1,0 +1,95 @@
+#include "text/Literals.h"
+
+#include "text/CaseBlind.h"
+
+namespace tidemark {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+std::size_t StringEnd(std::string_view code, std::size_t at) {
+  for (std::size_t end = at + 1;;) {
+    const std::size_t quote = code.find('"', end);
+    if (quote == npos) return code.size();
+    end = quote + 1;
+    if (end >= code.size() || code[end] != '"') return end;
+    ++end;  // a doubled quote stands for one inside the literal
+  }
+}
+
+}  // namespace
+
+bool IsDateText(std::string_view between) {
+  bool digit = false;
+  bool separator = false;
+  for (const char c : between) {
+    const char u = UpperChar(c);
+    if (IsDigit(c)) {
+      digit = true;
+    } else if (c == '/' || c == '-' || c == ':') {
+      separator = true;
+    } else if (c != '.' && c != ' ' && u != 'A' && u != 'P' && u != 'M') {
+      return false;
+    }
+  }
+  return digit && separator;
+}
+
+std::size_t LiteralEndSlow(std::string_view code, std::size_t at) {
+  if (code[at] == '"') return StringEnd(code, at);
+  if (at > 0 && IsWordChar(code[at - 1])) return at;
+  const std::size_t close = code.find('#', at + 1);
+  if (close == npos || !IsDateText(code.substr(at + 1, close - at - 1))) return at;
+  return close + 1;
+}
+
+std::size_t CommentStart(std::string_view s) {
+  // Most lines hold no apostrophe at all; the library search for one is much faster than the
+  // scan.
+  if (s.find('\'') == npos) return npos;
+  return FindOutsideLiterals(s, 0, [&](std::size_t i) { return s[i] == '\''; });
+}
+
+bool IsInsideLiteral(std::string_view code, std::size_t index) {
+  for (std::size_t i = 0; i < index && i < code.size();) {
+    const std::size_t end = LiteralEnd(code, i);
+    if (end > index) return true;
+    i = end == i ? i + 1 : end;
+  }
+  return false;
+}
+
+std::string NormalizeLine(std::string_view s, int TabWidth) {
+  if (s.find('\t') == npos) return std::string(s);
+  const auto width = static_cast<std::size_t>(TabWidth > 1 ? TabWidth : 1);
+  std::string out;
+  out.reserve(s.size() + 4 * width);
+  for (std::size_t i = 0; i < s.size();) {
+    if (const std::size_t end = LiteralEnd(s, i); end != i) {
+      out.append(s.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    if (s[i] == '\'') {
+      // The comment is text to read, not to print: its tabs are expanded, quotes or not.
+      for (; i < s.size(); ++i) {
+        if (s[i] == '\t') {
+          out.append(width, ' ');
+        } else {
+          out.push_back(s[i]);
+        }
+      }
+      break;
+    }
+    if (s[i] == '\t') {
+      out.append(width, ' ');
+    } else {
+      out.push_back(s[i]);
+    }
+    ++i;
+  }
+  return out;
+}
+
+}  // namespace tidemark

@@ -1,0 +1,65 @@
+// String literals («"a ""b"""», running to the end of the line when not closed) and the date
+// and time literals of later versions («#2/2/2004 3:00:00 PM#»), and the scans that must not
+// look into them. Every scan here looks at each character once: a line of a megabyte costs no
+// more than its length.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "text/Letters.h"
+
+namespace tidemark {
+
+// What stands between the two '#' of a date or time literal: digits with a date or time
+// separator, blanks, dots and AM/PM. The text between two file numbers («1, a: Close ») never
+// is: it holds a comma or a name.
+bool IsDateText(std::string_view between);
+
+std::size_t LiteralEndSlow(std::string_view code, std::size_t at);
+
+// The index just past the literal that begins at code[at], or at itself when none begins
+// there. A '#' after a word character is a type suffix («1#»); a '#' whose text up to the next
+// '#' is no date or time begins none, so a file number is never a literal — and a misread one
+// would only hide a colon, which leaves a line whole.
+inline std::size_t LiteralEnd(std::string_view code, std::size_t at) {
+  const char c = code[at];
+  if (c != '"' && c != '#') return at;
+  return LiteralEndSlow(code, at);
+}
+
+// The first index at or after from, outside literals, for which take(i) holds; npos when none.
+// The scan starts at from outside any literal: from is 0 or just past a character that a scan
+// of the same code found.
+template <class Take>
+std::size_t FindOutsideLiterals(std::string_view code, std::size_t from, Take take) {
+  for (std::size_t i = from; i < code.size();) {
+    if (const std::size_t end = LiteralEnd(code, i); end != i) {
+      i = end;
+    } else if (take(i)) {
+      return i;
+    } else {
+      ++i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The index of the apostrophe that begins the line's comment; npos when it has none.
+std::size_t CommentStart(std::string_view s);
+
+// code[index] stands inside a literal (its closing quote included, its opening one not).
+bool IsInsideLiteral(std::string_view code, std::size_t index);
+
+// The colon of a named argument («Format:=vbCFDIB») separates no statements.
+inline bool IsNamedArgumentColon(std::string_view code, std::size_t i) {
+  return i + 1 < code.size() && code[i + 1] == '=';
+}
+
+// The line with each tab outside string literals expanded to TabWidth blanks: a tab inside a
+// literal is part of what the program prints. A width below 1 would glue together the words a
+// tab separates; one blank keeps them apart.
+std::string NormalizeLine(std::string_view s, int TabWidth);
+
+}  // namespace tidemark

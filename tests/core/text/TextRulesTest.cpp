@@ -1,0 +1,128 @@
+// The rules of the language's text that the formatter, the meaning check and the project
+// reader share.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "text/CaseBlind.h"
+#include "text/Continuation.h"
+#include "text/Declarations.h"
+#include "text/FormDescription.h"
+#include "text/Labels.h"
+#include "text/Literals.h"
+
+namespace tidemark {
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+TEST(LiteralsTest, LiteralEndKnowsStringsDatesAndFileNumbers) {
+  struct Row {
+    std::string_view code;
+    std::size_t at;
+    std::size_t end;  // at itself: no literal begins there
+  };
+  const Row rows[] = {
+      {R"(x = "a:b")", 4, 9},
+      {R"("a""b" c)", 0, 6},               // a doubled quote stays inside
+      {R"(x = "open)", 4, 9},              // an unclosed string runs to the end
+      {"d = #2/2/2004 3:00:00 PM#: e", 4, 25},
+      {"t = #10:30 pm#", 4, 14},
+      {"d = #1995-01-02#", 4, 16},
+      {"Print #1, a: Close #1", 6, 6},     // a file number
+      {"Close #1: Close #2", 6, 6},
+      {"Get #1, , x: Seek #2, 1", 4, 4},
+      {"x = 1# - 2#", 5, 5},               // a type suffix
+      {"x = #1/2", 4, 4},                  // not closed
+      {"x = ##", 4, 4},
+  };
+  for (const Row& row : rows) EXPECT_EQ(LiteralEnd(row.code, row.at), row.end) << row.code;
+}
+
+TEST(LiteralsTest, ScansSkipLiteralsAndTheCommentStartsOutsideThem) {
+  const std::string_view code = R"(a = "x:y" & #1:2#: b = 1)";
+  EXPECT_EQ(FindOutsideLiterals(code, 0, [&](std::size_t i) { return code[i] == ':'; }), 17u);
+  EXPECT_EQ(CommentStart(R"(x = "it's" ' c)"), 11u);
+  EXPECT_EQ(CommentStart(R"(x = "it's")"), npos);
+  EXPECT_TRUE(IsInsideLiteral(R"(a "b" c)", 4));   // the closing quote
+  EXPECT_FALSE(IsInsideLiteral(R"(a "b" c)", 2));  // the opening one
+  EXPECT_TRUE(IsInsideLiteral("x = #1:00#", 6));
+}
+
+TEST(LiteralsTest, NormalizeLineKeepsTheTabsOfStringLiterals) {
+  EXPECT_EQ(NormalizeLine("\tx = \"a\tb\"\t' c\td", 2), "  x = \"a\tb\"  ' c  d");
+  EXPECT_EQ(NormalizeLine("a\tb", 0), "a b");
+}
+
+TEST(LabelsTest, ANameOfAnyLettersBeforeAColonIsALabel) {
+  EXPECT_EQ(LabelColon("Retry: x = 1"), 5u);
+  EXPECT_EQ(LabelColon("Gr\xF6\xDF" "e: x = 1"), 5u);
+  EXPECT_EQ(LabelColon("Beep: x = 1"), npos);                // a keyword
+  EXPECT_EQ(LabelColon("Data.SetData Format:=x"), npos);
+  EXPECT_EQ(LabelColon("Format:=x"), npos);                  // a named argument
+  EXPECT_EQ(LabelColon("100: x = 1"), npos);                 // a line number is no name
+}
+
+TEST(ContinuationTest, ABlankAndAnUnderscoreAtTheEndOfTheCode) {
+  EXPECT_TRUE(ContinuesLine("x = a _"));
+  EXPECT_TRUE(ContinuesLine("x = a\t_  "));
+  EXPECT_TRUE(ContinuesLine("x = a _ ' note"));
+  EXPECT_FALSE(ContinuesLine("x = a_"));
+  EXPECT_FALSE(ContinuesLine(R"(x = "a _)"));  // inside the unclosed literal
+  EXPECT_FALSE(ContinuesCode("x = a ' note _"));
+  EXPECT_TRUE(ContinuesLine("x = a ' note _"));  // the comment goes on
+  EXPECT_FALSE(ContinuesLine("x = a ' note_"));
+}
+
+TEST(DeclarationsTest, TheOpeningWordsWhateverTheIndentation) {
+  struct Row {
+    std::string_view statement;
+    TDeclarationKind kind;
+    int words;
+  };
+  const Row rows[] = {
+      {"Dim a, b", TDeclarationKind::Variables, 1},
+      {"    redim x(5)", TDeclarationKind::Variables, 1},
+      {"ReDim Preserve x(5), y(5)", TDeclarationKind::Variables, 2},
+      {"Global g", TDeclarationKind::Variables, 1},
+      {"Global Const A = 1", TDeclarationKind::Constants, 2},
+      {"Const A = 1", TDeclarationKind::Constants, 1},
+      {"Static s", TDeclarationKind::Variables, 1},
+      {"Static Sub S (a As Integer)", TDeclarationKind::None, 0},
+      {"    Static Sub S (a As Integer)", TDeclarationKind::None, 0},
+      {"    Static Function F (a As Integer)", TDeclarationKind::None, 0},
+      {"Static Subtotal As Long", TDeclarationKind::Variables, 1},
+      {"Dimension = 1", TDeclarationKind::None, 0},
+      {"Dim", TDeclarationKind::None, 0},
+  };
+  for (const Row& row : rows) {
+    const TDeclarationHead head = DeclarationHeadOf(row.statement);
+    EXPECT_EQ(head.Kind, row.kind) << row.statement;
+    EXPECT_EQ(head.Words, row.words) << row.statement;
+  }
+}
+
+TEST(FormDescriptionTest, OnlyFormsAndVersionModulesHaveOne) {
+  EXPECT_TRUE(MayHaveDescription(VB_FORM, "Begin Form F"));
+  EXPECT_TRUE(MayHaveDescription(VB_MODULE, "VERSION 1.0 CLASS"));
+  EXPECT_FALSE(MayHaveDescription(VB_MODULE, "Dim Count As Integer"));
+
+  const std::vector<std::string> lines = {"Begin Form F", "End", "Sub S ()", "End", "End Sub"};
+  const auto line = [&](std::size_t i) { return lines[i]; };
+  EXPECT_EQ(FirstProcedure(lines.size(), line), 2u);
+  EXPECT_EQ(DescriptionEndAbove(2, lines.size(), line), 2u);
+  EXPECT_EQ(DescriptionEndAbove(lines.size(), lines.size(), line), 4u);  // no procedure: from the last line
+  EXPECT_TRUE(IsDescriptionEnd("end"));
+  EXPECT_FALSE(IsDescriptionEnd(" End"));
+}
+
+TEST(CaseBlindTest, AccentedLettersHaveCapitals) {
+  EXPECT_TRUE(SameText("gr\xF6\xDF" "e", "GR\xD6\xDF" "E"));
+  EXPECT_FALSE(SameText("a", "ab"));
+  EXPECT_EQ(UpperCase("\xE9t\xE9"), "\xC9T\xC9");
+  EXPECT_EQ(PosOfUpper("THEN", "If x then y"), 6);
+}
+
+}  // namespace
+}  // namespace tidemark
