@@ -23,7 +23,6 @@ void Fill(TBigText& pane, const TLines& lines, bool withMarks) {
     }
   }
   pane.RecalcRange();
-  pane.viewport()->update();
 }
 
 }  // namespace
