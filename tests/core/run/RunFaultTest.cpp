@@ -3,7 +3,6 @@
 // happens, every file in the output directory is whole, no temporary file stays behind, the
 // sources are untouched, and a failure is not reported as success.
 #include <errno.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <optional>
 
 #include "../project/ProjectFixture.h"
+#include "ScopedTmpfs.h"
 #include "formatter/VBSrcFmt.h"
 #include "platform/InOutError.h"
 #include "platform/SilentHost.h"
@@ -28,40 +28,9 @@ namespace fs = std::filesystem;
 using test::ListTree;
 using test::ProcessedMarks;
 using test::ReadFileBytes;
+using test::TScopedTmpfs;
 using test::SnapshotFiles;
 using test::WriteFileBytes;
-
-// A tmpfs over dir for the lifetime of the object, in a mount namespace of the test's own so
-// that nothing outside sees it and a crashed test leaves no mount behind. Root only.
-class TScopedTmpfs {
- public:
-  TScopedTmpfs(const fs::path& dir, const std::string& data, unsigned long flags) : dir_(dir) {
-    if (::geteuid() != 0) {
-      error_ = "not root";
-    } else if (!PrivateMounts()) {
-      error_ = std::string("no mount namespace of our own: ") + std::strerror(errno);
-    } else if (::mount("tmpfs", dir.c_str(), "tmpfs", flags, data.c_str()) != 0) {
-      error_ = std::string("mount -t tmpfs failed: ") + std::strerror(errno);
-    }
-  }
-  ~TScopedTmpfs() {
-    if (error_.empty()) ::umount2(dir_.c_str(), MNT_DETACH);
-  }
-  TScopedTmpfs(const TScopedTmpfs&) = delete;
-  TScopedTmpfs& operator=(const TScopedTmpfs&) = delete;
-
-  // Empty when mounted.
-  const std::string& error() const { return error_; }
-
- private:
-  static bool PrivateMounts() {
-    static const bool done = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    return done;
-  }
-
-  fs::path dir_;
-  std::string error_;
-};
 
 // The scripted host with one more seam: called with each label the progress display gets, as
 // the copy step sets "Backing Up File: NAME" just before it copies NAME.

@@ -1,12 +1,18 @@
 // "Begin Processing" in the desktop program: the preview, Cancel in the progress dialog during a
 // pass, the deletion question, the state of the windows when an error ends the run, and the
 // output the command line writes for the same project.
+#include <sys/mount.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 #include <QtTest>
 
 #include "CliRunner.h"
 #include "RunRig.h"
+#include "ScopedTmpfs.h"
 #include "view/BigText.h"
 #include "view/DualPanes.h"
 #include "widgets/cGauge.h"
@@ -127,22 +133,34 @@ class DesktopRunTest : public QObject {
     QTest::newRow("a styled file that cannot be written") << "directory in the way" << true;
     QTest::newRow("an output directory that cannot be made") << "file in the way" << false;
     QTest::newRow("a read-only output directory") << "read-only" << true;
+    QTest::newRow("a full output directory") << "full" << true;
   }
 
   void errorEndsTheRunInASoundState() {
     QFETCH(QString, fault);
     QFETCH(bool, generalError);
     RunRig rig;
+    std::optional<TScopedTmpfs> disk;
     rig.settings.SetChecked(Setting::PreviewBeforeSaving, false);
     if (fault == "directory in the way") {
       std::filesystem::create_directories(rig.Styled() / "B.BAS" / "inside");
     } else if (fault == "file in the way") {
       WriteFileBytes(rig.Styled(), "a file where the directory should be");
-    } else {
-      if (::geteuid() == 0) QSKIP("root writes into a read-only directory");
+    } else if (fault == "read-only") {
       std::filesystem::create_directories(rig.Styled());
-      std::filesystem::permissions(rig.Styled(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      if (::geteuid() == 0) {
+        // Root writes through the permission bits; not through a read-only mount.
+        disk.emplace(rig.Styled(), "size=64k", MS_RDONLY);
+      } else {
+        std::filesystem::permissions(rig.Styled(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+      }
+    } else {
+      // B is copied, then its styled text does not fit beside the copy.
+      WriteFileBytes(rig.Proj() / "B.BAS", ModuleText("B", 3000));
+      std::filesystem::create_directories(rig.Styled());
+      disk.emplace(rig.Styled(), "size=64k", 0);
     }
+    if (disk && !disk->error().empty()) QSKIP(disk->error().c_str());
     auto project = rig.Open();
     bool soundAtError = false;
     rig.messages.OnShow = [&] {
@@ -157,6 +175,7 @@ class DesktopRunTest : public QObject {
     const auto texts = rig.messages.Texts();
     QVERIFY(!texts.empty());
     QVERIFY2(texts.front().rfind("Unable to ", 0) == 0, texts.front().c_str());
+    if (fault == "full") QVERIFY2(texts.front().find(std::strerror(ENOSPC)) != std::string::npos, texts.front().c_str());
     QCOMPARE(rig.messages.Shown.front().Caption, std::string(generalError ? "Tidemark/VB" : ""));
     QCOMPARE(texts.back() == "Conversion Completed.", !generalError);
     QVERIFY(soundAtError);

@@ -1,0 +1,36 @@
+#include "ScopedTmpfs.h"
+
+#include <errno.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace tidemark::test {
+namespace {
+
+bool PrivateMounts() {
+  static const bool done =
+      ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  return done;
+}
+
+}  // namespace
+
+TScopedTmpfs::TScopedTmpfs(const std::filesystem::path& dir, const std::string& data, unsigned long flags)
+    : dir_(dir) {
+  if (::geteuid() != 0) {
+    error_ = "not root";
+  } else if (!PrivateMounts()) {
+    error_ = std::string("no mount namespace of our own: ") + std::strerror(errno);
+  } else if (::mount("tmpfs", dir.c_str(), "tmpfs", flags, data.c_str()) != 0) {
+    error_ = std::string("mount -t tmpfs failed: ") + std::strerror(errno);
+  }
+}
+
+TScopedTmpfs::~TScopedTmpfs() {
+  if (error_.empty()) ::umount2(dir_.c_str(), MNT_DETACH);
+}
+
+}  // namespace tidemark::test

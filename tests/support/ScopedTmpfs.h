@@ -1,0 +1,27 @@
+// A tmpfs over a directory for the lifetime of the object, in a mount namespace of the test's
+// own so that nothing outside sees it and a crashed test leaves no mount behind. Root only: it
+// gives the run tests a read-only or a full output directory that root cannot write either.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tidemark::test {
+
+class TScopedTmpfs {
+ public:
+  // data: the mount options ("size=64k"); flags: MS_RDONLY or 0.
+  TScopedTmpfs(const std::filesystem::path& dir, const std::string& data, unsigned long flags);
+  ~TScopedTmpfs();
+  TScopedTmpfs(const TScopedTmpfs&) = delete;
+  TScopedTmpfs& operator=(const TScopedTmpfs&) = delete;
+
+  // Empty when mounted.
+  const std::string& error() const { return error_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::string error_;
+};
+
+}  // namespace tidemark::test
