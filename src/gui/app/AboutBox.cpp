@@ -1,15 +1,14 @@
 #include "app/AboutBox.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/SystemFigures.h"
+#include "widgets/Icons.h"
 
 namespace tidemark::gui {
 
@@ -23,9 +22,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   auto* top = new QGridLayout(panel);
   auto* ProgramIcon = new QLabel;
   ProgramIcon->setObjectName("ProgramIcon");
-  const QIcon icon = QApplication::windowIcon().isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon)
-                                                          : QApplication::windowIcon();
-  ProgramIcon->setPixmap(icon.pixmap(32, 32));
+  ProgramIcon->setPixmap(gui::ProgramIcon().pixmap(32, 32));
   top->addWidget(ProgramIcon, 0, 0, 4, 1, Qt::AlignTop);
   int row = 0;
   for (const char* text : {ProductName, Version, Notice, Comments}) {

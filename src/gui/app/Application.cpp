@@ -8,6 +8,7 @@
 #include "app/RunWindows.h"
 #include "app/frmMain.h"
 #include "help/HelpWindow.h"
+#include "widgets/Icons.h"
 
 namespace tidemark::gui {
 
@@ -30,6 +31,7 @@ int RunApplication(int argc, char** argv) {
   }
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle.data(), ApplicationTitle.size()));
+  QApplication::setWindowIcon(ProgramIcon());
   InstallHelpKey(qtApplication);
   TMessageBoxes messages;
   TApplication application(messages);

@@ -25,7 +25,6 @@ class TModuleGrid : public QTableWidget {
 
   // The module entry the row's first cell refers to (its TVBObject), or none.
   TVBModule* ModuleOfRow(int row) const;
-  const TModulePictures& Pictures() const { return pictures_; }
   // Fills row row from module, ticked, and attaches module to its first cell.
   void SetRow(int row, TVBModule& module);
 

@@ -15,6 +15,7 @@
 #include "app/frmMain.h"
 #include "help/HelpWindow.h"
 #include "view/OpenViews.h"
+#include "widgets/Icons.h"
 
 namespace tidemark::gui {
 
@@ -26,6 +27,7 @@ TfrmAutoFormatSource::TfrmAutoFormatSource(TfrmMain& main, TSourceMgt& project)
   setObjectName("frmAutoFormatSource");
   setAttribute(Qt::WA_DeleteOnClose);
   SetHelpContext(this, HelpContext);
+  setWindowIcon(ProgramIcon());
   TMessageService& messages = main_.Application.Messages;
 
   auto* client = new QWidget;
@@ -38,7 +40,6 @@ TfrmAutoFormatSource::TfrmAutoFormatSource(TfrmMain& main, TSourceMgt& project)
   pnlTop_->setFixedHeight(33);
   layout->addWidget(pnlTop_);
   grid_ = new TModuleGrid(client);
-  setWindowIcon(grid_->Pictures().Kind("VB_MDIMASTER"));
   layout->addWidget(grid_);
   setWidget(client);
 

@@ -29,6 +29,7 @@
 #include "settings/INIControls.h"
 #include "view/OpenViews.h"
 #include "widgets/Fonts.h"
+#include "widgets/Icons.h"
 #include "widgets/LastMenu.h"
 #include "widgets/PanelClock.h"
 #include "widgets/cGauge.h"
@@ -62,6 +63,7 @@ TfrmMain::TfrmMain(TApplication& application) : Application(application) {
   setObjectName("frmMain");
   setWindowTitle(FromWindows1252(ApplicationTitle));
   SetHelpContext(this, kHelpContext);
+  setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
   setFont(QFont(FontFamilyFor("Arial")));
 
