@@ -1,5 +1,6 @@
 // The views of the project window's buttons and of rows dropped on the main window, before and
 // after a run, and which of them close with the project window.
+#include <QMenuBar>
 #include <QMimeData>
 #include <QToolButton>
 #include <QtTest>
@@ -73,6 +74,16 @@ class ProjectViewsTest : public QObject {
     QMdiSubWindow* makView = NewChild(main, [&] { window->findChild<QToolButton*>("btnViewMAK")->click(); });
     QCOMPARE(ViewKind(makView), "single .MAK File: LEDGER.MAK");
     QCOMPARE(makView->findChild<gui::TBigText*>()->Count(), 11);
+    // The project menu shows only while the project window is the active child.
+    const auto hasProjectMenu = [&main] {
+      for (QAction* menu : main.menuBar()->actions()) {
+        if (menu->text() == "&Project") return true;
+      }
+      return false;
+    };
+    QVERIFY(!hasProjectMenu());
+    main.ClientArea()->setActiveSubWindow(window);
+    QVERIFY(hasProjectMenu());
 
     // Untick MAIN.FRM and run.
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 2)).center());
