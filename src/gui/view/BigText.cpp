@@ -1,6 +1,7 @@
 #include "view/BigText.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -33,6 +34,19 @@ class TBusyCursor {
   QWidget* widget_;
 };
 
+TScrollCode ScrollCodeOf(int sliderAction) {
+  switch (sliderAction) {
+    case QAbstractSlider::SliderSingleStepSub: return TScrollCode::LineUp;
+    case QAbstractSlider::SliderSingleStepAdd: return TScrollCode::LineDown;
+    case QAbstractSlider::SliderPageStepSub: return TScrollCode::PageUp;
+    case QAbstractSlider::SliderPageStepAdd: return TScrollCode::PageDown;
+    case QAbstractSlider::SliderMove: return TScrollCode::Thumb;
+    case QAbstractSlider::SliderToMinimum: return TScrollCode::Top;
+    case QAbstractSlider::SliderToMaximum: return TScrollCode::Bottom;
+    default: return TScrollCode::Other;
+  }
+}
+
 }  // namespace
 
 TBigText::TBigText(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -42,7 +56,23 @@ TBigText::TBigText(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setFont(MakeFont(QStringLiteral("Courier"), 13));
   SetScrollBars(TScrollBars::Vertical);
+  connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
+          [this](int action) { ApplyBarAction(TScrollAxis::Horizontal, action); });
+  connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+          [this](int action) { ApplyBarAction(TScrollAxis::Vertical, action); });
   FontChanged();
+}
+
+// A bar's action goes through the viewer's own table of scroll codes; the bar then moves to
+// where that puts it and scrollContentsBy follows.
+void TBigText::ApplyBarAction(TScrollAxis axis, int action) {
+  const bool horizontal = axis == TScrollAxis::Horizontal;
+  QScrollBar* bar = horizontal ? horizontalScrollBar() : verticalScrollBar();
+  const int range = horizontal ? ranges_.HorzRange : ranges_.VertRange;
+  const int value = ScrollCodeValue(ScrollCodeOf(action), horizontal ? leftColumn_ : topLine_,
+                                    horizontal ? ranges_.VisibleColumns / 2 : ranges_.VisibleLines,
+                                    range, bar->sliderPosition());
+  bar->setSliderPosition(ClampToRange(value, range));
 }
 
 void TBigText::FontChanged() {
@@ -195,11 +225,11 @@ void TBigText::keyPressEvent(QKeyEvent* event) {
   }
   if (key->Axis == TScrollAxis::Horizontal) {
     ScrollTo(ScrollCodeValue(key->Code, leftColumn_, ranges_.VisibleColumns / 2,
-                             ranges_.HorzRange),
+                             ranges_.HorzRange, leftColumn_),
              topLine_);
   } else {
     ScrollTo(leftColumn_, ScrollCodeValue(key->Code, topLine_, ranges_.VisibleLines,
-                                          ranges_.VertRange));
+                                          ranges_.VertRange, topLine_));
   }
   event->accept();
 }

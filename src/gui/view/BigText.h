@@ -82,6 +82,7 @@ class TBigText : public QAbstractScrollArea, public TDiffViewer {
 
  private:
   void Recalc();
+  void ApplyBarAction(TScrollAxis axis, int action);
   void SyncScrollBars();
   void PaintLine(QPainter& painter, int line, int firstColumn, int lastColumn, bool found);
   QRect LineRect(int line) const;

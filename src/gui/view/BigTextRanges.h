@@ -26,7 +26,7 @@ int ClampToRange(int value, int range);
 enum class TScrollCode { LineUp, LineDown, PageUp, PageDown, Thumb, Top, Bottom, Other };
 
 // The new position of one axis; ScrollTo clamps it afterwards.
-int ScrollCodeValue(TScrollCode code, int current, int page, int range, int thumb = 0);
+int ScrollCodeValue(TScrollCode code, int current, int page, int range, int thumb);
 
 enum class TScrollAxis { Horizontal, Vertical };
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include <QBasicTimer>
-#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QWidget>

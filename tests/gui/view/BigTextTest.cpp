@@ -117,11 +117,11 @@ class BigTextTest : public QObject {
   }
 
   void scrollCodesAndClamps() {
-    QCOMPARE(ScrollCodeValue(TScrollCode::PageUp, 5, 10, 50), -5);
-    QCOMPARE(ScrollCodeValue(TScrollCode::Bottom, 5, 10, 50), 50);
+    QCOMPARE(ScrollCodeValue(TScrollCode::PageUp, 5, 10, 50, 0), -5);
+    QCOMPARE(ScrollCodeValue(TScrollCode::Bottom, 5, 10, 50, 0), 50);
     QCOMPARE(ScrollCodeValue(TScrollCode::Thumb, 5, 10, 50, 17), 17);
-    QCOMPARE(ScrollCodeValue(TScrollCode::Other, 5, 10, 50), 5);
-    QCOMPARE(ScrollCodeValue(TScrollCode::LineDown, INT_MAX, 1, INT_MAX), INT_MAX);
+    QCOMPARE(ScrollCodeValue(TScrollCode::Other, 5, 10, 50, 0), 5);
+    QCOMPARE(ScrollCodeValue(TScrollCode::LineDown, INT_MAX, 1, INT_MAX, 0), INT_MAX);
     TBigText view;
     view.show();
     SizeInCharacters(view, 20, 10);
@@ -133,6 +133,16 @@ class BigTextTest : public QObject {
     QCOMPARE(view.TopLine(), 0);
     view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
     QCOMPARE(view.TopLine(), 10);
+    view.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCOMPARE(view.TopLine(), 90);
+    view.horizontalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(view.LeftColumn(), 10);  // half the 20 columns
+    // An empty range shows the bar up to 1, but the view stays at 0.
+    TBigText empty;
+    empty.show();
+    empty.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(empty.TopLine(), 0);
+    QCOMPARE(empty.verticalScrollBar()->value(), 0);
   }
 
   void tabsExpandToMultiplesOfEight_data() {
