@@ -9,6 +9,7 @@ int TVBSrcFormatter::FormatPasses(const std::vector<std::string>& source, std::s
   input.reserve(source.size());
   for (const auto& line : source) input.push_back(TLine{line, NewUnchangedMark()});
 
+  ModuleName = fileName;
   int passes = 0;
   for (int pass = 0; pass < 3; ++pass) {
     if (pass == 2 && !Rewritten) break;

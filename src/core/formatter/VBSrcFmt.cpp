@@ -94,6 +94,7 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
     PrevLineContinues = std::exchange(sourceContinues, ContinuesLine(source));
     const bool InputChanged = Pass > 0 && InputLines[static_cast<std::size_t>(i)].Mark.BackColor == clYellow;
 
+    LineNumber = i + 1;
     BeforeLineHook(p, Pass);
     bool emit = true;
     if (Checked(Setting::CodeIndentPerform)) IndentLine(p);

@@ -17,6 +17,8 @@
 
 namespace tidemark {
 
+class TSpellChecker;
+
 enum class THeaderPosition { Before, After };
 
 class TVBSrcFormatter {
@@ -38,6 +40,8 @@ class TVBSrcFormatter {
   TModuleKind ModuleKind = VB_MODULE;
   // The date the procedure headers show; empty means today in the short date format.
   std::string HeaderDate;
+  // The spelling check of pass 0 (Spelling.cpp); none in a front end that checks no spelling.
+  TSpellChecker* Spelling = nullptr;
   bool SpellCancelled = false;
   bool SpellChanged = false;
 
@@ -102,8 +106,17 @@ class TVBSrcFormatter {
   void AppendBlankLinesBefore(TStatementKind kind);
   void AppendBlankLinesAfter(TStatementKind kind);
 
-  // Spelling check of one line (pass 0).
+  // Spelling check of one line (pass 0): its literals, then its comment.
   void SpellCheckLine(std::string& p);
+  void SpellCheckLiterals(std::string& p);
+  void SpellCheckComment(std::string& p);
+  // Sets SpellChanged and, on Cancel Spellcheck, SpellCancelled.
+  void CheckText(const std::string& context, std::string& text);
+  // Where the line under check stands, for the spelling dialog.
+  std::string ModuleName;
+  int LineNumber = 0;
+  // The dictionary's problems are said at the first check of a run.
+  bool SpellProblemTold = false;
 
   // Per-pass state. The input of the pass, the current line's index in it and the first line
   // after the form description.
