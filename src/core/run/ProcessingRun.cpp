@@ -88,6 +88,7 @@ std::string ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, T
 
   TVBSrcFormatter formatter(settings, run, host);
   formatter.HeaderDate = options.HeaderDate;
+  formatter.Spelling = options.Spelling;
   formatter.SpellCancelled = false;
   host.ShowProgress("Processing...");
   for (auto& entry : project.Modules) {

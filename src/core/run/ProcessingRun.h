@@ -14,6 +14,8 @@
 
 namespace tidemark {
 
+class TSpellChecker;
+
 // What the command line wants to know of each module as the run goes.
 class TRunObserver {
  public:
@@ -43,6 +45,8 @@ struct TRunOptions {
   bool Verify = false;
   TPreview* Preview = nullptr;
   TRunObserver* Observer = nullptr;
+  // The spelling check of pass 0 when SpellingPerform is on; none checks no spelling.
+  TSpellChecker* Spelling = nullptr;
 };
 
 // BackupNewCodeDirectory below the project directory, or alone when it holds a ":" or
