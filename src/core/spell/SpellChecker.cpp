@@ -32,7 +32,10 @@ int TSpellChecker::Status() {
 
 int TSpellChecker::DictionaryCount() { return engine_.VTSPELLINFO(handle_, vts::DictionaryCount); }
 
-std::string TSpellChecker::DictionaryName(int j) { return engine_.VTSPELLTEXTINFO(handle_, vts::DictionaryName, -j); }
+// A text the engine hands back lives only until the next call: copied at once.
+std::string TSpellChecker::TextInfo(int code, int index) { return engine_.VTSPELLTEXTINFO(handle_, code, index); }
+
+std::string TSpellChecker::DictionaryName(int j) { return TextInfo(vts::DictionaryName, -j); }
 
 std::string TSpellChecker::DictionaryProblem() {
   if (handle_ == 0) return {};
@@ -43,7 +46,7 @@ std::string TSpellChecker::DictionaryProblem() {
   std::string problem;
   for (int j = 1; j <= DictionaryCount(); ++j) {
     if (engine_.VTSPELLDICTSTATUS(handle_, vts::DictionaryFlags, -j) & vts::HasNotWords) {
-      problem += std::string("Some lines of ") + engine_.VTSPELLTEXTINFO(handle_, vts::DictionaryPath, -j) +
+      problem += "Some lines of " + TextInfo(vts::DictionaryPath, -j) +
                  " are not words; they are kept but not used.";
     }
   }
@@ -69,7 +72,7 @@ TSpellChecker::TResult TSpellChecker::CheckText(const std::string& context, std:
         break;
       }
       if (engine_.VTSPELLINFO(handle_, vts::TextChanged) == 1) {
-        text = engine_.VTSPELLTEXTINFO(handle_, vts::ChangedText, 0);
+        text = TextInfo(vts::ChangedText, 0);
         result.Changed = true;
       }
     }
@@ -86,11 +89,11 @@ void TSpellChecker::ShowDialog(const std::string& context, const std::string& te
   question.Line = line;
   question.Context = context;
   question.Text = text;
-  question.Misspell = engine_.VTSPELLTEXTINFO(handle_, vts::QuestionedWord, 0);
+  question.Misspell = TextInfo(vts::QuestionedWord, 0);
   FillSuggestions(question, question.Misspell);
   if (engine_.VTSPELLINFO(handle_, vts::Status) == vts::QuestionedWithDetail &&
       engine_.VTSPELLINFO(handle_, vts::StatusDetail) == vts::DetailOffered) {
-    question.ReplaceWith = engine_.VTSPELLTEXTINFO(handle_, vts::OfferedWord, 0);
+    question.ReplaceWith = TextInfo(vts::OfferedWord, 0);
   }
   for (int j = 1; j <= DictionaryCount(); ++j) {
     if (engine_.VTSPELLDICTSTATUS(handle_, vts::DictionaryFlags, -j) & vts::AcceptsWords) {
@@ -105,7 +108,7 @@ void TSpellChecker::FillSuggestions(TSpellQuestion& question, const std::string&
   engine_.VTSPELLTEXTACTION(handle_, vts::Suggest, word.c_str(), word.size());
   const int n = engine_.VTSPELLINFO(handle_, vts::SuggestionCount);
   question.SuggestList.clear();
-  for (int i = 1; i <= n; ++i) question.SuggestList.emplace_back(engine_.VTSPELLTEXTINFO(handle_, vts::Suggestion, i));
+  for (int i = 1; i <= n; ++i) question.SuggestList.emplace_back(TextInfo(vts::Suggestion, i));
   question.SuggestListEnabled = n > 0;
   if (n > 0) {
     question.ReplaceWith = question.SuggestList.front();
@@ -132,8 +135,8 @@ bool TSpellChecker::AddToCustom(const std::string& customs) {
     if (DictionaryName(j) != customs) continue;
     engine_.VTSPELLACTION(handle_, vts::AddWord, 5, -j);
     if (engine_.VTSPELLINFO(handle_, vts::SaveFailed) == 1) {
-      host_.MessageDlg(std::string("Unable to save ") + engine_.VTSPELLTEXTINFO(handle_, vts::DictionaryPath, -j) +
-                           " (" + engine_.VTSPELLTEXTINFO(handle_, vts::SaveError, 0) +
+      host_.MessageDlg("Unable to save " + TextInfo(vts::DictionaryPath, -j) +
+                           " (" + TextInfo(vts::SaveError, 0) +
                            "); the word is accepted until the program ends.",
                        TMsgDlgType::Warning, TMsgDlgButtons::OK);
     }

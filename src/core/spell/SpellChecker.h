@@ -51,6 +51,7 @@ class TSpellChecker {
   void SetUp();
   int Status();
   int DictionaryCount();
+  std::string TextInfo(int code, int index);
   std::string DictionaryName(int j);
   void ShowDialog(const std::string& context, const std::string& text, std::string_view fileName, int line);
 
