@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "CliError.h"
+#include "SpellingReport.h"
 #include "project/TabWidth.h"
 #include "settings/CommentHeaders.h"
 #include "settings/INIControls.h"
@@ -18,6 +19,9 @@ void AddSettingsOptions(CLI::App& command, SettingsOptions& options) {
       ->check(CLI::Range(1, 80));
   command.add_option("--date", options.date, "the date procedure headers show (default: today)");
   command.add_flag("--quiet", options.quiet, "no progress display");
+  command.add_flag("--spelling", options.spelling,
+                   "check: list every word the spelling check questions, with file, line and suggestions, and "
+                   "exit 1 when there is one; the other commands ignore it");
 }
 
 void LoadSettings(const SettingsOptions& options, TSettingsStore& store, THost& host) {
@@ -39,6 +43,7 @@ void LoadSettings(const SettingsOptions& options, TSettingsStore& store, THost& 
       throw ECliError(e.what());
     }
   }
+  ApplySpellingSwitches(options, store, host);
   LoadCommentHeaders(store, host);
 }
 

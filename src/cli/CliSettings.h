@@ -19,6 +19,9 @@ struct SettingsOptions {
   std::optional<int> tabWidth;      // --tab-width N
   std::string date;                 // --date TEXT
   bool quiet = false;               // --quiet
+  bool spelling = false;            // --spelling
+  bool checksSpelling = false;      // the command is check, which --spelling turns into a report
+  mutable bool spellingNoted = false;  // that the spelling switches are ignored has been said
 };
 
 void AddSettingsOptions(CLI::App& command, SettingsOptions& options);

@@ -22,7 +22,7 @@ std::vector<std::string> TextsOf(const TLines& lines) {
 }
 
 TStyledModule StyleModule(const std::string& bytes, std::string_view name, TModuleKind kind,
-                          const SettingsOptions& options, bool verify, THost& host) {
+                          const SettingsOptions& options, bool verify, THost& host, TSpellChecker* spelling) {
   TSettingsStore settings;
   LoadSettings(options, settings, host);
   TRunState run;
@@ -30,6 +30,7 @@ TStyledModule StyleModule(const std::string& bytes, std::string_view name, TModu
   TVBSrcFormatter formatter(settings, run, host);
   formatter.ModuleKind = kind;
   formatter.HeaderDate = options.date;
+  formatter.Spelling = spelling;
 
   TStyledModule styled;
   styled.source = SplitLines(bytes);

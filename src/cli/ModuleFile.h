@@ -13,6 +13,10 @@
 #include "platform/Host.h"
 #include "verify/MeaningCheck.h"
 
+namespace tidemark {
+class TSpellChecker;
+}
+
 namespace tidemark::cli {
 
 bool IsProjectFile(std::string_view path);  // a .MAK file, in any letter case
@@ -28,8 +32,10 @@ struct TStyledModule {
   std::optional<TMeaningDifference> difference;
 };
 
-// The settings of options, then the passes over the module's bytes.
+// The settings of options, then the passes over the module's bytes, with the spelling check
+// of spelling when it is given.
 TStyledModule StyleModule(const std::string& bytes, std::string_view name, TModuleKind kind,
-                          const SettingsOptions& options, bool verify, THost& host);
+                          const SettingsOptions& options, bool verify, THost& host,
+                          TSpellChecker* spelling = nullptr);
 
 }  // namespace tidemark::cli

@@ -11,6 +11,7 @@
 #include "ConsoleHost.h"
 #include "DiffRowsCommand.h"
 #include "ModuleFile.h"
+#include "SpellingReport.h"
 #include "UnifiedDiff.h"
 #include "formatter/TextOps.h"
 #include "platform/DosPath.h"
@@ -105,7 +106,7 @@ void SelectOnly(TSourceMgt& project, const std::vector<std::string>& only) {
 }
 
 void RunProject(Mode mode, const ProjectOptions& options, const std::string& input, TConsoleHost& host,
-                Reporter& reporter) {
+                Reporter& reporter, TSpellingReport* spelling) {
   auto project = ReadProject(AbsoluteInput(input), host, ReadDriveMap());
   if (!project) throw ECliError("Unable to process " + input);
   TSettingsStore settings;
@@ -120,6 +121,7 @@ void RunProject(Mode mode, const ProjectOptions& options, const std::string& inp
   runOptions.HeaderDate = options.settings.date;
   runOptions.Observer = &reporter;
   runOptions.Verify = options.verify;
+  if (spelling) runOptions.Spelling = &spelling->Checker();
   if (!options.output.empty()) runOptions.OutputDir = fs::absolute(options.output).string();
   if (mode == Mode::Format) {
     BeginProcessing(*project, settings, run, host, runOptions);
@@ -128,11 +130,12 @@ void RunProject(Mode mode, const ProjectOptions& options, const std::string& inp
   }
 }
 
-void RunModuleFile(const ProjectOptions& options, const std::string& input, TConsoleHost& host, Reporter& reporter) {
+void RunModuleFile(const ProjectOptions& options, const std::string& input, TConsoleHost& host, Reporter& reporter,
+                   TSpellingReport* spelling) {
   const auto bytes = ReadWholeFile(input);
   if (!bytes) throw ECliError("Unable to read " + input);
-  const TStyledModule styled =
-      StyleModule(*bytes, input, KindByExtension(input), options.settings, options.verify, host);
+  const TStyledModule styled = StyleModule(*bytes, input, KindByExtension(input), options.settings, options.verify,
+                                           host, spelling ? &spelling->Checker() : nullptr);
   if (styled.difference) {
     host.MessageDlg(input + ": " + DescribeDifference(*styled.difference), TMsgDlgType::Warning, TMsgDlgButtons::OK);
     reporter.anyRefused = true;
@@ -150,22 +153,25 @@ int Run(Mode mode, const ProjectOptions& options) {
   if (options.inputs.empty()) throw ECliError("Nothing to compare: give a project, module files or --rows A B");
   TConsoleHost host(stderr, options.settings.quiet);
   Reporter reporter(mode, options.sideBySide, host);
+  std::unique_ptr<TSpellingReport> spelling;
+  if (options.settings.checksSpelling && options.settings.spelling) spelling = std::make_unique<TSpellingReport>(host);
   for (const auto& input : options.inputs) {
     if (IsProjectFile(input)) {
-      RunProject(mode, options, input, host, reporter);
+      RunProject(mode, options, input, host, reporter, spelling.get());
     } else if (mode == Mode::Format) {
       throw ECliError("format takes a project file (.MAK); use format-file for one module");
     } else {
-      RunModuleFile(options, input, host, reporter);
+      RunModuleFile(options, input, host, reporter, spelling.get());
     }
   }
   if (reporter.anyRefused) return kExitBadInput;
-  if (mode == Mode::Check && reporter.anyChanged) return kExitChanges;
+  if (mode == Mode::Check && (reporter.anyChanged || (spelling && spelling->Questioned() > 0))) return kExitChanges;
   return reporter.anyUnreadable ? kExitBadInput : kExitDone;
 }
 
 void AddCommand(CLI::App& app, int& exitCode, Mode mode, const char* name, const char* help, bool manyInputs) {
   auto options = std::make_shared<ProjectOptions>();
+  options->settings.checksSpelling = mode == Mode::Check;
   auto* command = app.add_subcommand(name, help);
   auto* inputs = command->add_option(manyInputs ? "INPUT" : "PROJECT", options->inputs,
                                      manyInputs ? "project files (.MAK) or module files" : "the project file (.MAK)");
