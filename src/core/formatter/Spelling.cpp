@@ -1,8 +1,11 @@
 // The spelling step of pass 0: the literals of a line, then its comment, each handed to the
 // spelling checker; corrections are written back into the line.
+#include <algorithm>
+
 #include "formatter/TextOps.h"
 #include "formatter/VBSrcFmt.h"
 #include "spell/SpellChecker.h"
+#include "text/Literals.h"
 
 namespace tidemark {
 
@@ -14,7 +17,7 @@ void TVBSrcFormatter::SpellCheckLine(std::string& p) {
     if (!problem.empty()) Host.MessageDlg(problem, TMsgDlgType::Warning, TMsgDlgButtons::OK);
   }
   if (!Spelling->Ready()) return;
-  if (Checked(Setting::SpellingLiterals) && HasLiteral(p)) SpellCheckLiterals(p);
+  if (Checked(Setting::SpellingLiterals) ) SpellCheckLiterals(p);
   if (Checked(Setting::SpellingComments)) SpellCheckComment(p);
 }
 
@@ -28,25 +31,28 @@ void TVBSrcFormatter::CheckText(const std::string& context, std::string& text) {
 void TVBSrcFormatter::SpellCheckLiterals(std::string& p) {
   const std::string context = p;
   // Only the code part: a double quote in the comment opens no literal.
-  const int comment = CommentPos(p);
-  const std::size_t codeEnd = comment > 0 ? static_cast<std::size_t>(comment - 1) : p.size();
+  const std::size_t codeEnd = std::min(CommentStart(p), p.size());
+  if (p.find('"') >= codeEnd) return;
   std::string out;
-  std::string literal;
-  bool inside = false;
-  for (std::size_t i = 0; i < codeEnd; ++i) {
-    if (p[i] != '"') {
-      (inside ? literal : out) += p[i];
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < codeEnd;) {
+    const std::size_t end = LiteralEnd(p, i);
+    if (end == i) {
+      ++i;
       continue;
     }
-    if (inside) {
-      CheckText(context, literal);
-      out += '"' + literal + '"';
-      literal.clear();
+    // A literal still open at the end of the line is kept as it is.
+    const auto literal = std::string_view(p).substr(i, end - i);
+    if (literal[0] == '"' && std::count(literal.begin(), literal.end(), '"') % 2 == 0) {
+      std::string inside = p.substr(i + 1, end - i - 2);
+      CheckText(context, inside);
+      out.append(p, copied, i + 1 - copied);
+      out += inside;
+      copied = end - 1;
     }
-    inside = !inside;
+    i = end;
   }
-  if (inside) out += '"' + literal;
-  out.append(p, codeEnd);
+  out.append(p, copied);
   p = std::move(out);
 }
 

@@ -14,6 +14,7 @@
 #include "spell/CustomDictionary.h"
 #include "spell/SpellWords.h"
 #include "spell/Win1252.h"
+#include "text/CaseBlind.h"
 
 namespace tidemark {
 
@@ -32,10 +33,8 @@ bool Readable(const fs::path& path) {
 }  // namespace
 
 std::string DictionaryBaseName(const std::string& name) {
-  std::string stem = fs::path(name).stem().string();
-  std::string lower;
-  for (const char c : stem) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return lower == "american" ? "en_US" : stem;
+  const std::string stem = fs::path(name).stem().string();
+  return SameText(stem, "american") ? "en_US" : stem;
 }
 
 struct TVTSpell::TSession {
@@ -87,7 +86,7 @@ struct TVTSpell::TSession {
       const std::string w = text.substr(word.Start, word.Length);
       if (ignoredAll.contains(w) || Known(w)) continue;
       std::string capital = w;
-      capital[0] = static_cast<char>(Win1252Capital(static_cast<unsigned char>(capital[0])));
+      capital[0] = UpperChar(capital[0]);
       if (capital != w && Known(capital)) {
         status = vts::QuestionedWithDetail;
         detail = vts::DetailOffered;

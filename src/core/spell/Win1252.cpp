@@ -48,12 +48,6 @@ bool IsWin1252Lower(unsigned char c) {
          c == 0xB5 || c == 0xBA || (c >= 0xDF && c != 0xF7);
 }
 
-unsigned char Win1252Capital(unsigned char c) {
-  if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<unsigned char>(c - 0x20);
-  if (c == 0x9A || c == 0x9C || c == 0x9E) return static_cast<unsigned char>(c - 0x10);
-  return c == 0xFF ? 0x9F : c;
-}
-
 bool IsWin1252Letter(unsigned char c) { return IsWin1252Upper(c) || IsWin1252Lower(c); }
 
 std::string Win1252ToUtf8(std::string_view bytes) {

@@ -12,8 +12,6 @@ namespace tidemark {
 bool IsWin1252Letter(unsigned char c);
 bool IsWin1252Upper(unsigned char c);
 bool IsWin1252Lower(unsigned char c);
-// The capital of a small letter; any other byte as it is.
-unsigned char Win1252Capital(unsigned char c);
 
 std::string Win1252ToUtf8(std::string_view bytes);
 // None when the text is not UTF-8 or holds a character Windows-1252 has not.

@@ -151,7 +151,7 @@ TEST_F(SpellStep, ACorrectedModuleKeepsItsMeaning) {
   const Words source = {"Sub S ()", "    ' a coment", "    MsgBox \"x\" 'helo", "End Sub"};
   const StepOutcome out = Format(source, true);
   EXPECT_EQ(rig.dialog.Words(), (Words{"coment", "helo"}));
-  EXPECT_EQ(CompareMeaning(source, out.lines), std::nullopt);
+  EXPECT_EQ(CompareMeaning(source, out.lines, VB_MODULE), std::nullopt);
 }
 
 TEST_F(SpellStep, AMissingDictionaryIsSaidOnceAtTheFirstCheckOfARun) {

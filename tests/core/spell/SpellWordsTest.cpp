@@ -60,13 +60,5 @@ TEST(Win1252, TextsItCannotHoldAreRefused) {
   EXPECT_FALSE(Utf8ToWin1252("\xFF"));
 }
 
-TEST(Win1252, CapitalsOfSmallLetters) {
-  EXPECT_EQ(Win1252Capital('m'), 'M');
-  EXPECT_EQ(Win1252Capital(0xE9), 0xC9);  // é
-  EXPECT_EQ(Win1252Capital(0x9A), 0x8A);  // š
-  EXPECT_EQ(Win1252Capital(0xF7), 0xF7);  // ÷ is no letter
-  EXPECT_EQ(Win1252Capital('M'), 'M');
-}
-
 }  // namespace
 }  // namespace tidemark
