@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "help/HelpWindow.h"
 #include "view/BigText.h"
 #include "view/DualPanes.h"
 #include "view/PaneSearch.h"
@@ -33,6 +34,7 @@ TfrmViewDual::TfrmViewDual(TMessageService& messages)
       panes_(new TDualPanes(16, this)) {
   setWindowTitle("View Dual");
   setWindowIcon(ProgramIcon());
+  SetHelpContext(this, HelpContext);
   setModal(true);
   search_ = new TPaneSearch(*this, panes_->memoCodeAfter(), messages);
   search_->AddSearchItem(panes_->memoCodeBefore());

@@ -17,6 +17,8 @@ class TfrmViewDual : public QDialog, public TPreview {
   Q_OBJECT
 
  public:
+  static constexpr int HelpContext = 64;
+
   // No parent: the run disables the main window while the preview is up.
   explicit TfrmViewDual(TMessageService& messages);
 

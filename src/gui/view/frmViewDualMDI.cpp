@@ -9,6 +9,7 @@
 #include "platform/FileOps.h"
 #include "platform/InOutError.h"
 #include "platform/TextLines.h"
+#include "help/HelpWindow.h"
 #include "view/BigText.h"
 #include "view/DualPanes.h"
 #include "view/PaneSearch.h"
@@ -31,6 +32,7 @@ TfrmViewDualMDI::TfrmViewDualMDI(TViewServices services)
     : services_(services) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(ProgramIcon());
+  SetHelpContext(this, HelpContext);
   auto* content = new QWidget(this);
   panes_ = new TDualPanes(17, content);
   search_ = new TPaneSearch(*this, panes_->memoCodeAfter(), services.Messages);

@@ -17,6 +17,8 @@ class TfrmViewDualMDI : public QMdiSubWindow {
   Q_OBJECT
 
  public:
+  static constexpr int HelpContext = 64;
+
   explicit TfrmViewDualMDI(TViewServices services);
 
   // The files Diff reads again, as host paths.

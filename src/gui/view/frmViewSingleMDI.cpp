@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "help/HelpWindow.h"
 #include "view/BigText.h"
 #include "view/PaneSearch.h"
 #include "widgets/Icons.h"
@@ -14,6 +15,7 @@ namespace tidemark::gui {
 TfrmViewSingleMDI::TfrmViewSingleMDI(TViewServices services) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(ProgramIcon());
+  SetHelpContext(this, HelpContext);
   auto* content = new QWidget(this);
   memoSource_ = new TBigText(content);
   memoSource_->setObjectName("memoSource");

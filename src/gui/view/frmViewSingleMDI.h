@@ -14,6 +14,8 @@ class TfrmViewSingleMDI : public QMdiSubWindow {
   Q_OBJECT
 
  public:
+  static constexpr int HelpContext = 64;
+
   explicit TfrmViewSingleMDI(TViewServices services);
 
   TBigText& memoSource() const { return *memoSource_; }

@@ -70,7 +70,8 @@ class ProjectRunTest : public QObject {
     bool mainDisabled = false;
     WhileRunning(dialog, [&] {
       if (dialog.LabelText() != "ENTRY.FRM (Pass 1)") return false;
-      mainDisabled = !desktop->main().isEnabled() && !ProjectWindow().isEnabled();
+      mainDisabled = !desktop->main().isEnabled() && !ProjectWindow().isEnabled() && QApplication::overrideCursor() &&
+                     QApplication::overrideCursor()->shape() == Qt::WaitCursor;
       if (cancelBy == "btnCancel") dialog.findChild<QPushButton*>("btnCancel")->click();
       if (cancelBy == "Escape") QTest::keyClick(&dialog, Qt::Key_Escape);
       if (cancelBy == "close") dialog.close();
@@ -81,6 +82,7 @@ class ProjectRunTest : public QObject {
     ProjectWindow().findChild<QToolButton*>("btnBegin")->click();
 
     QVERIFY(mainDisabled);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
     const std::string OutputDir = (Ledger() / "").string() + ".\\STYLED\\";
     QCOMPARE(desktop->messages.Texts(),
              (std::vector<std::string>{"Delete all files in " + OutputDir + "?", "Conversion Completed."}));

@@ -10,6 +10,7 @@
 #include "ScriptedMessages.h"
 #include "TestSupport.h"
 #include "app/GuiHost.h"
+#include "help/HelpWindow.h"
 #include "view/BigText.h"
 #include "view/DualPanes.h"
 #include "view/FindDialog.h"
@@ -124,6 +125,7 @@ class ViewWindowsTest : public QObject {
     QCOMPARE(before.Count(), 120);
     QCOMPARE(after.Count(), 80);
     QCOMPARE(after.VisibleLines(), 20);
+    QCOMPARE(gui::HelpContextOf(&before), 64);
     QCOMPARE(shared.minimum(), 0);
     QCOMPARE(shared.maximum(), 100);
     QCOMPARE(shared.pageStep(), 19);
@@ -233,6 +235,7 @@ class ViewWindowsTest : public QObject {
     QVERIFY(view);
     QCOMPARE(view->windowTitle(), QString(".MAK File: PROJ.MAK"));
     QCOMPARE(view->memoSource().Count(), 2);
+    QCOMPARE(gui::HelpContextOf(&view->memoSource()), 64);
     QVERIFY(messages.Shown.empty());
 
     module.SourcePath = (tmp / "MISSING.BAS").string();
@@ -264,6 +267,7 @@ class ViewWindowsTest : public QObject {
     QVERIFY(preview.ShowPreview("File: B.BAS", lines, lines));
     QCOMPARE(valuesAtShow, (std::vector<int>{0, 0}));
     QCOMPARE(preview.windowTitle(), QString("File: B.BAS"));
+    QCOMPARE(gui::HelpContextOf(&preview.Panes().memoCodeAfter()), 64);
     QCOMPARE(preview.Panes().memoCodeAfter().LineAttributes(1).BackColor, clYellow);
     QCOMPARE(preview.Panes().memoCodeBefore().LineAttributes(1).BackColor, clWindow);
   }
