@@ -6,20 +6,13 @@
 #include <QScrollBar>
 
 #include "view/BigText.h"
+#include "view/CodePane.h"
 #include "view/GrabBar.h"
 #include "view/SharedScrollRange.h"
-#include "widgets/Fonts.h"
 #include "widgets/SizeAllChildren.h"
 
 namespace tidemark::gui {
 namespace {
-
-void SetUpPane(TBigText& pane, const char* name) {
-  pane.setObjectName(name);
-  pane.setFont(CodeFont());
-  pane.SetFillBack(true);
-  pane.SetScrollBars(TBigText::TScrollBars::Both);
-}
 
 // The area of the two panes: the before pane keeps its width at the left, the after pane takes
 // what is right of the splitter, both the full height. The splitter sets the widths on a drag.
@@ -53,8 +46,8 @@ TDualPanes::TDualPanes(int barWidth, QWidget* parent) : QWidget(parent) {
   auto* paneArea = new TPaneArea(this);
   memoCodeBefore_ = new TBigText(paneArea);
   memoCodeAfter_ = new TBigText(paneArea);
-  SetUpPane(*memoCodeBefore_, "memoCodeBefore");
-  SetUpPane(*memoCodeAfter_, "memoCodeAfter");
+  SetUpCodePane(*memoCodeBefore_, "memoCodeBefore");
+  SetUpCodePane(*memoCodeAfter_, "memoCodeAfter");
   Splitter_ = new TGrabBar(paneArea);
   Splitter_->setObjectName("Splitter");
   Splitter_->SetStyle(TGrabBarStyle::gbVertical);

@@ -6,15 +6,15 @@
 #include <QVBoxLayout>
 
 #include "diff/VisDiff.h"
+#include "help/HelpWindow.h"
 #include "platform/FileOps.h"
 #include "platform/InOutError.h"
 #include "platform/TextLines.h"
-#include "help/HelpWindow.h"
 #include "view/BigText.h"
 #include "view/DualPanes.h"
 #include "view/PaneSearch.h"
-#include "widgets/Icons.h"
 #include "view/frmStaticProcessing.h"
+#include "widgets/Icons.h"
 
 namespace tidemark::gui {
 namespace {
@@ -28,8 +28,7 @@ std::vector<std::string> ReadLinesAsStored(const std::filesystem::path& path) {
 
 }  // namespace
 
-TfrmViewDualMDI::TfrmViewDualMDI(TViewServices services)
-    : services_(services) {
+TfrmViewDualMDI::TfrmViewDualMDI(TViewServices services) : services_(services) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(ProgramIcon());
   SetHelpContext(this, HelpContext);

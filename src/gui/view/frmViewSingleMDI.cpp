@@ -6,9 +6,9 @@
 
 #include "help/HelpWindow.h"
 #include "view/BigText.h"
+#include "view/CodePane.h"
 #include "view/PaneSearch.h"
 #include "widgets/Icons.h"
-#include "widgets/Fonts.h"
 
 namespace tidemark::gui {
 
@@ -18,10 +18,7 @@ TfrmViewSingleMDI::TfrmViewSingleMDI(TViewServices services) {
   SetHelpContext(this, HelpContext);
   auto* content = new QWidget(this);
   memoSource_ = new TBigText(content);
-  memoSource_->setObjectName("memoSource");
-  memoSource_->setFont(CodeFont());
-  memoSource_->SetFillBack(true);
-  memoSource_->SetScrollBars(TBigText::TScrollBars::Both);
+  SetUpCodePane(*memoSource_, "memoSource");
   search_ = new TPaneSearch(*this, *memoSource_, services.Messages);
   search_->AddSearchItem(*memoSource_);
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -181,6 +182,21 @@ class ViewWindowsTest : public QObject {
     QVERIFY(!banner.isVisible());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QVERIFY(messages.Shown.empty());
+  }
+
+  void panesOfferDiffAndSearch() {
+    auto& view = OpenDual();
+    QStringList items;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* action : menu->actions()) items << action->text();
+      menu->close();
+    });
+    QWidget* viewport = view.Panes().memoCodeAfter().viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), viewport->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(viewport, &event);
+    QCOMPARE(items, QStringList({"&Diff", "&Search"}));
   }
 
   void diffThatCannotReadAFile() {
