@@ -347,11 +347,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (OnlyIndentation(run.settings)) {
     CheckIndentationOnly(run, normalized, output, descriptionEnd);
-    // Not with Option Explicit inserted: a block left open at module level (in code Visual
-    // Basic refuses) can indent an Option Explicit so that the next run inserts another.
-    if (!run.settings.Checked(Setting::OptionExplicitInsert)) {
-      Require(Format(run, output) == output, "indentation only: the styled text is styled already");
-    }
+    Require(Format(run, output) == output, "indentation only: the styled text is styled already");
   }
+  // Whatever the settings, restyling settles after one more run: nothing the steps add comes
+  // back on every run.
+  const std::vector<std::string> second = Format(run, output);
+  if (second != output) Require(Format(run, second) == second, "styled a third time, the text stays as it is");
   return 0;
 }

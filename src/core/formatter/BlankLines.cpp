@@ -54,7 +54,11 @@ void TVBSrcFormatter::AppendBlankLines(int n) {
 
 void TVBSrcFormatter::AppendBlankLinesBefore(TStatementKind kind) {
   if (Number(Setting::GrpBlankLines) != kUseBelowRules) return;
-  if (const auto rule = RuleFor(kind)) AppendBlankLines(Number(rule->before));
+  if (const auto rule = RuleFor(kind)) {
+    const int n = Number(rule->before);
+    AppendBlankLines(n);
+    BlankLinesBefore = static_cast<std::size_t>(n > 0 ? n : 0);
+  }
 }
 
 void TVBSrcFormatter::AppendBlankLinesAfter(TStatementKind kind) {

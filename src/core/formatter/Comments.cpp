@@ -1,5 +1,6 @@
 // Comment layout: the column of full-line comments, the place of in-line comments, and the
 // block lines that frame a long run of full-line comments.
+#include <algorithm>
 #include <utility>
 
 #include "formatter/StatementParts.h"
@@ -71,7 +72,8 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p) {
     case kUnavailPreviousLine:
       if (PrevLineContinues || continues) break;  // a comment line there would end the continued statement
       Rewritten = true;
-      Append(Comment(PrevIndent, text), NewChangedMark());
+      OutputLines.insert(OutputLines.end() - static_cast<std::ptrdiff_t>(BlankLinesBefore),
+                         TLine{Comment(PrevIndent, text), NewChangedMark()});
       p = std::move(code);
       break;
     case kUnavailNextLine:
@@ -87,23 +89,35 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p) {
   }
 }
 
-void TVBSrcFormatter::FrameCommentRun() {
-  if (!Checked(Setting::SingleLineCommentBlocks) || CommentRun < Number(Setting::SingleLineCommentGroupQty)) return;
-  // A closing line after a comment that ends with « _» would be the comment's next line, and
-  // the line that was that would become code.
-  if (PrevLineContinues) return;
+void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
+  if (!Checked(Setting::SingleLineCommentBlocks)) return;
+  const auto qty = static_cast<std::size_t>(std::max(Number(Setting::SingleLineCommentGroupQty), 1));
+  const std::string blockText =
+      RepeatText(Settings.Text(Setting::SingleLineCommentBlockCharacters), Number(Setting::SingleLineCommentBlockCharacterTotal));
+  const auto isComment = [](const std::string& line) { return CommentPos(line) > 0 && IsCommentLine(line); };
 
-  std::string block = Comment(PrevIndent, RepeatText(Settings.Text(Setting::SingleLineCommentBlockCharacters),
-                                                     Number(Setting::SingleLineCommentBlockCharacterTotal)));
-  // Only the run's last line is looked at: a run that already ends with this block line was
-  // framed by an earlier run of the program.
-  if (Trim(block) == Trim(PrevLine)) return;
-  PlaceCommentLine(block);
-
-  // The closing line follows whatever was already appended for the line that ends the run.
-  Append(block, NewChangedMark());
-  OutputLines.insert(OutputLines.begin() + static_cast<std::ptrdiff_t>(CommentRunStart),
-                     TLine{std::move(block), NewChangedMark()});
+  TLines framed;
+  framed.reserve(OutputLines.size());
+  std::size_t i = 0;
+  while (i < OutputLines.size()) {
+    if (i < from || !isComment(OutputLines[i].Text)) {
+      framed.push_back(std::move(OutputLines[i++]));
+      continue;
+    }
+    std::size_t end = i;
+    while (end < OutputLines.size() && isComment(OutputLines[end].Text)) ++end;
+    const std::string& last = OutputLines[end - 1].Text;
+    std::string block = Comment(LeadingBlanks(last), blockText);
+    // Only a following line closes a run, and only the run's last line is looked at: a run that
+    // already ends with this block line was framed by an earlier run of the program. Nothing
+    // goes after a line that goes on on the next one.
+    const bool frame = end < OutputLines.size() && end - i >= qty && Trim(block) != Trim(last) &&
+                       !ContinuesLine(last) && !(i > 0 && ContinuesLine(OutputLines[i - 1].Text));
+    if (frame) framed.push_back(TLine{block, NewChangedMark()});
+    for (; i < end; ++i) framed.push_back(std::move(OutputLines[i]));
+    if (frame) framed.push_back(TLine{std::move(block), NewChangedMark()});
+  }
+  OutputLines = std::move(framed);
 }
 
 }  // namespace tidemark

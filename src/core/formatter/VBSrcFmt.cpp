@@ -44,8 +44,6 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
   DimGroupCount = 0;
   DimAsColumn = 0;
   PrevIndent = 0;
-  CommentRun = 0;
-  CommentRunStart = 0;
   IndentLevel = 0;
   bool OptionExplicitFound = false;
   int FormStart = 0;
@@ -87,7 +85,6 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
     InputLine = i;
     Host.SetProgress(i);
     Host.ProcessMessages();
-    PrevLine = std::move(p);
     if (i > FormStart) source = std::move(NextLine);  // normalised as the next line last time
     p = source;
     NextLine = i < N - 1 ? normalized(i + 1) : std::string();
@@ -95,25 +92,19 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
     const bool InputChanged = Pass > 0 && InputLines[static_cast<std::size_t>(i)].Mark.BackColor == clYellow;
 
     LineNumber = i + 1;
+    BlankLinesBefore = 0;
     BeforeLineHook(p, Pass);
     bool emit = true;
     if (Checked(Setting::CodeIndentPerform)) IndentLine(p);
     if (Pass == 1 && Checked(Setting::AlignMultiDimAs)) GroupDeclaration(p);
     TrackLoops(p);
 
-    bool endsCommentRun = true;
     if (CommentPos(p) > 0) {
       if (IsCommentLine(p)) {
-        if (CommentRun++ == 0) CommentRunStart = OutputLines.size();
         PlaceCommentLine(p);
-        endsCommentRun = false;
       } else {
         PlaceInLineComment(p);
       }
-    }
-    if (endsCommentRun) {
-      if (Pass == 0) FrameCommentRun();
-      CommentRun = 0;
     }
 
     if (Pass == 0 && !BlankLineFilter(p)) emit = false;
@@ -129,6 +120,9 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
     }
     PrevIndent = LeadingBlanks(p);
   }
+  // Framed once the pass has put every line in its place, so that the runs are those the next
+  // run will read: header lines and moved comments in them, dropped blank lines not between.
+  if (Pass == 0 && !Run.RunCancelled) FrameCommentRuns(static_cast<std::size_t>(FormStart));
 }
 
 bool TVBSrcFormatter::SplitLine(const std::string& p) {
@@ -197,7 +191,10 @@ void TVBSrcFormatter::IndentLine(std::string& p) {
       AdjustIndent(kind);
       break;
     case skNone:
-      p = Spaces(IndentLevel) + TrimLeft(p);
+      // Option Explicit stays at the first column, where the search for it looks: indented by
+      // a block left open above it (in code Visual Basic refuses), it would be inserted again
+      // by the next run.
+      p = Spaces(IsOptionExplicitLine(TrimLeftView(p)) ? 0 : IndentLevel) + TrimLeft(p);
       break;
   }
 }

@@ -91,7 +91,8 @@ class TVBSrcFormatter {
   void PlaceCommentLine(std::string& p);
   bool CommentLinesRemoved() const;
   void PlaceInLineComment(std::string& p);
-  void FrameCommentRun();
+  // Frames each long enough run of full-line comments of OutputLines from index from on.
+  void FrameCommentRuns(std::size_t from);
 
   // Procedure comment headers (Headers.cpp).
   void InsertSubHeader(const std::string& p, THeaderPosition position, std::size_t at);
@@ -127,11 +128,10 @@ class TVBSrcFormatter {
   int DimGroupCount = 0;
   int DimAsColumn = 0;
   int PrevIndent = 0;
-  std::string PrevLine;
   std::string NextLine;
-  int CommentRun = 0;
-  // Where the first comment line of the current run was emitted, for the frame's top line.
-  std::size_t CommentRunStart = 0;
+  // The blank lines the before-line hook appended for the current line, which stand directly
+  // before it: a comment moved to the line before goes above them.
+  std::size_t BlankLinesBefore = 0;
 };
 
 }  // namespace tidemark

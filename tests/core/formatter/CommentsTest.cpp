@@ -194,7 +194,8 @@ TEST(CommentsTest, RunShorterThanTheQuantityStaysUnframed) {
 }
 
 TEST(CommentsTest, BlockLinesArePlacedLikeCommentLines) {
-  // The block line starts at the run's last line's indentation, then goes where the mode says.
+  // The block line stands at the run's last line's indentation, as placed; removed comment
+  // lines make no run.
   constexpr std::string_view source = "  ' a\n     ' b\n   ' c\nx = 1\n";
   struct Row {
     const char* name;
@@ -204,7 +205,7 @@ TEST(CommentsTest, BlockLinesArePlacedLikeCommentLines) {
   const Row rows[] = {
       {"leave as is: the last line's indentation", 0, {"   '**", "  ' a", "     ' b", "   ' c", "   '**", "x = 1"}},
       {"fixed column 6", 1, {"      '**", "      ' a", "      ' b", "      ' c", "      '**", "x = 1"}},
-      {"remove: empty lines, still added", 4, {"", "", "", "", "", "x = 1"}},
+      {"remove: empty lines, no frame", 4, {"", "", "", "x = 1"}},
   };
   for (const Row& row : rows) {
     TSettingsStore settings = CommentSettings();
@@ -216,12 +217,16 @@ TEST(CommentsTest, BlockLinesArePlacedLikeCommentLines) {
     settings.SetNumber(Setting::SingleLineCommentColumn, 6);
     const PassResult out = RunPass(settings, source);
     EXPECT_EQ(out.lines, row.expected) << row.name;
-    EXPECT_EQ(out.marks.front(), 'C') << row.name;
-    EXPECT_EQ(out.marks[4], 'C') << row.name;
+    if (row.mode != 4) {
+      EXPECT_EQ(out.marks[0], 'C') << row.name;
+      EXPECT_EQ(out.marks[4], 'C') << row.name;
+    }
   }
 }
 
-TEST(CommentsTest, ClosingBlockLineFollowsWhatTheRunsEndingLineAppended) {
+// The frame holds the lines the next run will read as one run: a comment moved to the line
+// before joins it, a code line put before its comment ends it.
+TEST(CommentsTest, ClosingBlockLineFollowsTheRunsLastCommentLine) {
   constexpr std::string_view source =
       "' a\n"
       "' b\n"
@@ -234,7 +239,7 @@ TEST(CommentsTest, ClosingBlockLineFollowsWhatTheRunsEndingLineAppended) {
   };
   const Row rows[] = {
       {"comment placed on the previous line", 1, {"'***", "' a", "' b", "' why", "'***", code}},
-      {"code appended by place on next line", 2, {"'***", "' a", "' b", code, "'***", "' why"}},
+      {"code put before its comment, on the next line", 2, {"'***", "' a", "' b", "'***", code, "' why"}},
   };
   for (const Row& row : rows) {
     TSettingsStore settings = CommentSettings();

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -341,21 +340,17 @@ TEST_F(HeaderInsertionTest, TemplatePercentSignsThatAreNoFields) {
   EXPECT_EQ(Styled("Sub Show ()\n", settings), "Sub Show ()\n' %Show %x 100%\n");
 }
 
-// The styled form of the golden case header-sub-form styled again: the second run finds the
-// header after the Sub line and inserts none, but frames the header's comment run (pass 0
-// frames only the comment lines it reads); the third run changes nothing.
-TEST(HeaderRerunTest, SecondRunFramesTheHeaderAndThirdRunChangesNothing) {
+// The header is framed in the run that inserts it, as the next run would frame it: the styled
+// form of the golden case header-sub-form restyles to itself.
+TEST(HeaderRerunTest, TheStyledFormRestylesToItself) {
   TSettingsStore settings;
   ReadINIControls(settings, test::FixturePath("header-sub-form.ini").string());
   FormatOptions options;
   options.kind = VB_FORM;
   options.date = "3/14/1995";
-  const std::string second =
-      FormatText(test::ReadFileBytes(test::FixturePath("header-sub-form.expected.frm")), settings, options).text;
-  const auto expectedFile = test::FixturePath("header-sub-form.second.frm");
-  if (std::getenv("TIDEMARK_UPDATE_GOLDEN")) test::WriteFileBytes(expectedFile, second);
-  EXPECT_EQ(second, test::ReadFileBytes(expectedFile));
-  EXPECT_EQ(FormatText(second, settings, options).text, second);
+  const std::string styled = test::ReadFileBytes(test::FixturePath("header-sub-form.expected.frm"));
+  ASSERT_NE(styled.find("\r\n'*****"), std::string::npos);
+  EXPECT_EQ(FormatText(styled, settings, options).text, styled);
 }
 
 }  // namespace
