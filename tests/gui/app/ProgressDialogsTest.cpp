@@ -4,6 +4,7 @@
 // when none is up.
 #include <QtTest>
 
+#include "Pixels.h"
 #include "ScriptedMessages.h"
 #include "app/GuiHost.h"
 #include "app/frmCopyFiles.h"
@@ -44,6 +45,20 @@ class ProgressDialogsTest : public QObject {
     QVERIFY(!dialog.close());
     QVERIFY(dialog.isVisible());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+  }
+
+  // The banner's text in navy with its light and dark edges, whole inside the 223 by 40 client.
+  void bannerShowsItsTextWhole() {
+    gui::TfrmStaticProcessing banner;
+    banner.show();
+    QCOMPARE(banner.size(), QSize(223, 40));
+    auto* label = banner.findChild<QWidget*>("lblProcessing");
+    const QRect text = QFontMetrics(label->font()).boundingRect("Processing...");
+    QVERIFY(text.width() + 2 <= label->width() && text.height() <= label->height() + 4);
+    const QImage shot = label->grab().toImage();
+    QVERIFY(PixelsOf(shot, shot.rect(), QColor(0, 0, 128)) > 100);
+    QVERIFY(PixelsOf(shot, shot.rect(), Qt::white) > 20);
+    QVERIFY(PixelsOf(shot, shot.rect(), QColor(128, 128, 128)) > 20);
   }
 
   void progressDialogTakesEscapeAndCloseAsCancel_data() {
