@@ -1,6 +1,6 @@
-// "Begin Processing" in the desktop program: the preview, Cancel in the progress dialog during a
-// pass, the deletion question, the state of the windows when an error ends the run, and the
-// output the command line writes for the same project.
+// "Begin Processing" in the desktop program: the preview closed and cancelled, a run with no
+// module ticked, the state of the windows when an error ends the run, and the output the
+// command line writes for the same project. (Cancel during a pass: ProjectRunTest.)
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -15,7 +15,6 @@
 #include "ScopedTmpfs.h"
 #include "view/BigText.h"
 #include "view/DualPanes.h"
-#include "widgets/cGauge.h"
 #include "widgets/Colors.h"
 
 namespace tidemark::test {
@@ -67,52 +66,6 @@ class DesktopRunTest : public QObject {
     QVERIFY(rig.main.isEnabled());
     QVERIFY(rig.windows.frmProcessing.isHidden());
     QVERIFY(!rig.windows.Run.Running());
-  }
-
-  void cancelDuringThirdModule_data() {
-    QTest::addColumn<bool>("deleteFiles");
-    QTest::newRow("No keeps the files") << false;
-    QTest::newRow("Yes empties the output directory") << true;
-  }
-
-  void cancelDuringThirdModule() {
-    QFETCH(bool, deleteFiles);
-    RunRig rig(200);
-    rig.settings.SetChecked(Setting::PreviewBeforeSaving, false);
-    std::filesystem::create_directories(rig.Styled());
-    WriteFileBytes(rig.Styled() / "OLD.TXT", "there before the run");
-    auto project = rig.Open();
-    int progressAtCancel = -1;
-    bool hiddenAtCancel = false;
-    rig.WhileRunning([&] {
-      auto& dialog = rig.windows.frmProcessing;
-      if (dialog.LabelText() != "C.BAS (Pass 1)" || dialog.Gauge().Progress() < 10) return false;
-      progressAtCancel = dialog.Gauge().Progress();
-      dialog.findChild<QPushButton*>("btnCancel")->click();
-      // Cancel takes the dialog down at once; the pass notices at its next line.
-      hiddenAtCancel = dialog.isHidden();
-      return true;
-    });
-    rig.messages.Answers = {deleteFiles ? TModalResult::Yes : TModalResult::No};
-
-    rig.windows.Run.BeginProcessing(*project);
-
-    QVERIFY(progressAtCancel >= 10);
-    QVERIFY(hiddenAtCancel);
-    QVERIFY(rig.run.RunCancelled);
-    QCOMPARE(rig.messages.Texts().back(), std::string("Conversion Completed."));
-    if (deleteFiles) {
-      QVERIFY(std::filesystem::is_empty(rig.Styled()));
-      QCOMPARE(ProcessedMarks(*project), (std::vector<bool>{false, false, false}));
-    } else {
-      QCOMPARE(ListTree(rig.Styled()),
-               (std::vector<std::string>{"A.BAS", "B.BAS", "C.BAS", "OLD.TXT", "PROJ.MAK"}));
-      QVERIFY(ReadFileBytes(rig.Styled() / "B.BAS") != ReadFileBytes(rig.Proj() / "B.BAS"));
-      // The module in hand when Cancel came is left as the backup step copied it.
-      QCOMPARE(ReadFileBytes(rig.Styled() / "C.BAS"), ReadFileBytes(rig.Proj() / "C.BAS"));
-      QCOMPARE(ProcessedMarks(*project), (std::vector<bool>{true, true, false}));
-    }
-    QVERIFY(rig.main.isEnabled());
   }
 
   void noModuleTickedStillCopies() {

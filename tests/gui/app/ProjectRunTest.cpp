@@ -9,6 +9,7 @@
 
 #include "DesktopFixture.h"
 #include "Pixels.h"
+#include "WhileRunning.h"
 #include "app/ClientArea.h"
 #include "app/ModuleGrid.h"
 #include "app/RunWindows.h"
@@ -17,21 +18,8 @@
 #include "view/frmViewSingleMDI.h"
 
 namespace tidemark::test {
-namespace {
 
 namespace fs = std::filesystem;
-
-// Calls action at every pass of the event loop, the run's passes included, until it returns true.
-void WhileRunning(QObject& owner, std::function<bool()> action) {
-  auto* timer = new QTimer(&owner);
-  timer->setInterval(0);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
-    if (action()) timer->deleteLater();
-  });
-  timer->start();
-}
-
-}  // namespace
 
 class ProjectRunTest : public QObject {
   Q_OBJECT
@@ -66,6 +54,8 @@ class ProjectRunTest : public QObject {
   void cancelDuringPassOneOfTheThirdModule() {
     QFETCH(QString, cancelBy);
     QFETCH(bool, deleteFiles);
+    fs::create_directories(Ledger() / "STYLED");
+    WriteFileBytes(Ledger() / "STYLED" / "OLD.TXT", "there before the run");
     gui::TfrmProcessing& dialog = Windows().frmProcessing;
     bool mainDisabled = false;
     WhileRunning(dialog, [&] {
@@ -91,6 +81,14 @@ class ProjectRunTest : public QObject {
     QCOMPARE(processed, (std::vector<bool>{!deleteFiles, !deleteFiles, false, false}));
     QVERIFY(desktop->main().isEnabled());
     QVERIFY(dialog.isHidden());
+    if (deleteFiles) {
+      QVERIFY(fs::is_empty(Ledger() / "STYLED"));  // what was there before the run goes too
+    } else {
+      QVERIFY(fs::exists(Ledger() / "STYLED" / "OLD.TXT"));
+      QVERIFY(ReadFileBytes(Ledger() / "STYLED" / "MAIN.FRM") != ReadFileBytes(Ledger() / "MAIN.FRM"));
+      // The module in hand when Cancel came is left as the backup step copied it.
+      QCOMPARE(ReadFileBytes(Ledger() / "STYLED" / "ENTRY.FRM"), ReadFileBytes(Ledger() / "ENTRY.FRM"));
+    }
 
     // The column shows what the run left: black "Processed", blue "Not Processed".
     gui::TModuleGrid& grid = *ProjectWindow().grdSelectModules();

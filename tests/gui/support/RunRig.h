@@ -9,11 +9,11 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include "ScriptedMessages.h"
 #include "TestSupport.h"
+#include "WhileRunning.h"
 #include "app/GuiHost.h"
 #include "app/RunWindows.h"
 #include "project/ReadProject.h"
@@ -47,20 +47,9 @@ class RunRig {
     return ReadProject((Proj() / "PROJ.MAK").string(), readerHost);
   }
 
-  // Calls action at every pass of the event loop, during the run's passes too, until it
-  // returns true.
-  void WhileRunning(std::function<bool()> action) {
-    auto* timer = new QTimer(&main);
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
-      if (action()) timer->deleteLater();
-    });
-    timer->start();
-  }
-
   // Presses a button of the preview each time it is shown, in order.
   void AnswerPreviews(std::vector<const char*> buttons) {
-    WhileRunning([this, buttons, next = std::size_t(0)]() mutable {
+    WhileRunning(main, [this, buttons, next = std::size_t(0)]() mutable {
       if (next == buttons.size()) return true;
       if (!windows.frmViewDual.isVisible()) return false;
       onPreview();
