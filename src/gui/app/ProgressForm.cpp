@@ -1,5 +1,6 @@
 #include "app/ProgressForm.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -30,7 +31,13 @@ void TProgressForm::SetProgressRange(int MinValue, int MaxValue) {
   guageProcessing_->SetMaxValue(MaxValue);
 }
 
-void TProgressForm::SetProgress(int Progress) { guageProcessing_->SetProgress(Progress); }
+void TProgressForm::SetProgress(int Progress) {
+  // The copy step lets no events through, so the gauge is painted here; only when a box more
+  // or less shows, as this runs once per line.
+  const int filled = guageProcessing_->FilledBoxCount();
+  guageProcessing_->SetProgress(Progress);
+  if (guageProcessing_->FilledBoxCount() != filled) guageProcessing_->repaint();
+}
 
 void TProgressForm::SetProgressLabel(std::string_view text) {
   const QString shown = FromWindows1252(text);
@@ -45,6 +52,9 @@ void TProgressForm::ShowProgress() {
   show();
   raise();
   activateWindow();
+  // Lets the window system map the dialog before the loop it reports on goes on; user input
+  // waits for the loop's own pump (the copy step has none).
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TProgressForm::HideProgress() { hide(); }
