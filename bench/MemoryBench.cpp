@@ -1,0 +1,94 @@
+// The memory a module's passes hold at their peak, against the bytes of the module's source and
+// of its styled text. Deep nesting makes the styled text far larger than the source (each level
+// indents every line below it by four more blanks: 100,000 nested If blocks make some 40 GB of
+// blanks), so the figure that must stay small is the peak over source plus styled text. Every
+// allocation of this program is counted.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "GeneratedModule.h"
+#include "formatter/VBSrcFmt.h"
+#include "platform/SilentHost.h"
+
+namespace {
+
+std::atomic<std::size_t> liveBytes{0};
+std::atomic<std::size_t> peakBytes{0};
+
+// The size is kept in front of each block so that a delete without its size can count it.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  auto* block = static_cast<char*>(std::malloc(size + kHeader));
+  if (!block) throw std::bad_alloc();
+  *reinterpret_cast<std::size_t*>(block) = size;
+  const std::size_t live = liveBytes += size;
+  for (std::size_t peak = peakBytes; live > peak && !peakBytes.compare_exchange_weak(peak, live);) {
+  }
+  return block + kHeader;
+}
+void operator delete(void* p) noexcept {
+  if (!p) return;
+  char* block = static_cast<char*>(p) - kHeader;
+  liveBytes -= *reinterpret_cast<std::size_t*>(block);
+  std::free(block);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace {
+
+using namespace tidemark;
+
+std::vector<std::string> NestedIfs(std::size_t depth) {
+  std::vector<std::string> lines{"Sub Deep ()"};
+  for (std::size_t i = 0; i < depth; ++i) lines.emplace_back("If x Then");
+  for (std::size_t i = 0; i < depth; ++i) lines.emplace_back("End If");
+  lines.emplace_back("End Sub");
+  return lines;
+}
+
+std::size_t TextBytes(const std::vector<std::string>& lines) {
+  std::size_t bytes = 0;
+  for (const auto& line : lines) bytes += line.size() + 2;
+  return bytes;
+}
+
+// The passes of one module as the run makes them; counters in bytes and the peak's multiple.
+void PeakOfPasses(benchmark::State& state, const std::vector<std::string>& source) {
+  TSettingsStore settings;
+  TRunState run;
+  TSilentHost host;
+  std::size_t styled = 0;
+  std::size_t peak = 0;
+  for (auto _ : state) {
+    const std::size_t before = liveBytes;
+    peakBytes = before;
+    {
+      TVBSrcFormatter formatter(settings, run, host);
+      formatter.FormatPasses(source, "DEEP.BAS");
+      styled = 0;
+      for (const TLine& line : formatter.OutputLines) styled += line.Text.size() + 2;
+    }
+    peak = peakBytes - before;
+  }
+  const std::size_t input = TextBytes(source);
+  state.counters["source"] = static_cast<double>(input);
+  state.counters["styled"] = static_cast<double>(styled);
+  state.counters["peak"] = static_cast<double>(peak);
+  state.counters["peak/(source+styled)"] = static_cast<double>(peak) / static_cast<double>(input + styled);
+}
+
+void BM_NestedIfs(benchmark::State& state) { PeakOfPasses(state, NestedIfs(static_cast<std::size_t>(state.range(0)))); }
+void BM_GeneratedModule(benchmark::State& state) { PeakOfPasses(state, bench::GeneratedModule(100'000)); }
+
+BENCHMARK(BM_NestedIfs)->Arg(1'000)->Arg(4'000)->Arg(8'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GeneratedModule)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
