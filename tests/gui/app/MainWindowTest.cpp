@@ -1,6 +1,7 @@
 // The main window: start-up, menus, tool bar and process bar, opening projects (also bad ones
 // and one over another), the client area, the about box and the general error message.
 #include <QLabel>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
@@ -135,6 +136,30 @@ class MainWindowTest : public QObject {
     QVERIFY(desktop.messages.Shown.empty());
     // The project menu shows between View and Window while the project window is active.
     QCOMPARE(Captions(main.menuBar()->actions()), QStringList({"&File", "&View", "&Project", "&Window", "&Help"}));
+  }
+
+  void offersProjectFilesWhateverTheirLetterCase() {
+    TempDir dir;
+    for (const char* name : {"LOWER.mak", "UPPER.MAK", "MIXED.Mak", "OTHER.TXT"}) WriteFileBytes(dir / name, "A.BAS\r\n");
+    DesktopFixture desktop;
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), "Open Project");
+      QCOMPARE(dialog->nameFilters(), QStringList({"Visual Basic Projects (*.MAK)"}));
+      QCOMPARE(dialog->defaultSuffix(), "MAK");
+      QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+      dialog->setDirectory(QString::fromStdString(dir.path().string()));
+      auto* list = dialog->findChild<QListView*>("listView");
+      QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 3);
+      for (int row = 0; row < 3; ++row) shown << list->model()->index(row, 0, list->rootIndex()).data().toString();
+      dialog->reject();
+    });
+    desktop.main().findChild<QAction*>("mnuFileOpen")->trigger();
+    shown.sort();
+    QCOMPARE(shown, QStringList({"LOWER.mak", "MIXED.Mak", "UPPER.MAK"}));
+    QVERIFY(!desktop.main().ProjectWindow);
   }
 
   void replacesTheOpenProjectClosingItsWindowFirst_data() {
