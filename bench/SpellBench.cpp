@@ -1,0 +1,116 @@
+// The spelling check with the system's en_US dictionary: pass 0 over a 26,000-line module with
+// its comments and literals checked (target: under 1 s), and apart from it the cost of the
+// suggestions for one distinct questioned word, made once and then kept.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GeneratedModule.h"
+#include "formatter/VBSrcFmt.h"
+#include "platform/SilentHost.h"
+#include "spell/SpellChecker.h"
+#include "spell/SpellDialog.h"
+#include "spell/VTSpell.h"
+
+namespace tidemark {
+namespace {
+
+const std::filesystem::path kDictionaries = "/usr/share/hunspell";
+const std::filesystem::path kNoCustom = "/nonexistent/CUSTOM.DIC";
+
+const std::vector<std::string> kMisspelled = {
+    "recieve", "seperate", "occured", "definately", "accomodate", "wierd", "untill", "begining", "beleive", "calender",
+    "collegue", "concious", "enviroment", "existance", "goverment", "harrass", "independant", "knowlege",
+    "neccessary", "occassion"};
+
+// Nobody at the screen: a questioned word is ignored.
+class IgnoringDialog : public TSpellDialog {
+ public:
+  TSpellChecker* Checker = nullptr;
+  int Shown = 0;
+  void ShowSpellDialog(const TSpellQuestion&) override {
+    ++Shown;
+    Checker->Ignore();
+  }
+};
+
+// The generated module, with a line of prose in a comment and in a literal every fourth line.
+std::vector<std::string> ModuleWithProse(std::size_t lines) {
+  static const std::vector<std::string> words = {
+      "the", "customer", "record", "is", "written", "before", "each", "report", "total", "balance", "ledger",
+      "entries", "are", "posted", "when", "batch", "closes", "printer", "page", "header", "shows", "date",
+      "account", "number", "invoice", "payment", "received", "overdue", "notice", "sent", "again", "later"};
+  std::vector<std::string> module = bench::GeneratedModule(lines);
+  for (std::size_t i = 0; i < module.size(); i += 4) {
+    std::string prose;
+    for (std::size_t k = 0; k < 8; ++k) prose += " " + words[(i * 7 + k * 13) % words.size()];
+    module[i] = (i % 8 == 0 ? "Msg = \"" + prose + "\"" : "'" + prose);
+  }
+  return module;
+}
+
+void BM_SpellCheckedPassZero(benchmark::State& state) {
+  TSilentHost host;
+  TVTSpell engine({kDictionaries}, kNoCustom);
+  IgnoringDialog dialog;
+  TSpellChecker checker(engine, dialog, host);
+  dialog.Checker = &checker;
+  TSettingsStore settings;
+  settings.SetChecked(Setting::SpellingPerform, state.range(0) != 0);
+  settings.SetChecked(Setting::SpellingLiterals, true);
+  settings.SetChecked(Setting::SpellingComments, true);
+  TLines input;
+  for (const auto& line : ModuleWithProse(26000)) input.push_back(TLine{line, NewUnchangedMark()});
+  for (auto _ : state) {
+    TRunState run;
+    TVBSrcFormatter formatter(settings, run, host);
+    formatter.Spelling = &checker;
+    formatter.FormatModule(input, 0);
+    benchmark::DoNotOptimize(formatter.OutputLines.data());
+  }
+  state.counters["questioned"] = dialog.Shown;
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
+}
+// Argument 0: the same pass with spelling off, for the difference spelling makes.
+BENCHMARK(BM_SpellCheckedPassZero)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The suggestions of distinct questioned words on an engine that has made none yet.
+void BM_SuggestionsPerDistinctWord(benchmark::State& state) {
+  TSilentHost host;
+  IgnoringDialog dialog;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TVTSpell engine({kDictionaries}, kNoCustom);
+    TSpellChecker checker(engine, dialog, host);
+    TSpellQuestion question;
+    state.ResumeTiming();
+    for (const auto& word : kMisspelled) checker.FillSuggestions(question, word);
+    benchmark::DoNotOptimize(question.SuggestList.data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kMisspelled.size()));
+  state.counters["seconds_per_word"] = benchmark::Counter(
+      static_cast<double>(state.iterations() * kMisspelled.size()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SuggestionsPerDistinctWord)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same words asked again: the kept suggestions.
+void BM_SuggestionsKept(benchmark::State& state) {
+  TSilentHost host;
+  IgnoringDialog dialog;
+  TVTSpell engine({kDictionaries}, kNoCustom);
+  TSpellChecker checker(engine, dialog, host);
+  TSpellQuestion question;
+  for (const auto& word : kMisspelled) checker.FillSuggestions(question, word);
+  for (auto _ : state) {
+    for (const auto& word : kMisspelled) checker.FillSuggestions(question, word);
+    benchmark::DoNotOptimize(question.SuggestList.data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kMisspelled.size()));
+}
+BENCHMARK(BM_SuggestionsKept)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tidemark
