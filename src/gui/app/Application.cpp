@@ -7,6 +7,7 @@
 
 #include "app/RunWindows.h"
 #include "app/frmMain.h"
+#include "spell/frmSpellDialog.h"
 #include "help/HelpWindow.h"
 #include "widgets/Icons.h"
 
@@ -15,6 +16,8 @@ namespace tidemark::gui {
 TApplication::TApplication(TMessageService& messages) : Messages(messages), Host(messages) {
   frmMain = std::make_unique<TfrmMain>(*this);
   RunWindows = std::make_unique<TRunWindows>(*frmMain, Host, Messages, Settings, Run);
+  frmSpellDialog = std::make_unique<TfrmSpellDialog>(Host);
+  RunWindows->Run.Spelling = &frmSpellDialog->Checker();
 }
 
 TApplication::~TApplication() {

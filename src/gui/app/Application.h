@@ -12,6 +12,7 @@
 namespace tidemark::gui {
 
 class TfrmMain;
+class TfrmSpellDialog;
 class TRunWindows;
 
 class TApplication {
@@ -33,7 +34,8 @@ class TApplication {
   // 3 TfrmCopyFiles, 6 TfrmViewDual, 7 TfrmStaticProcessing, 8 TfrmProcessing, in that order,
   // with "Begin Processing" over them
   std::unique_ptr<TRunWindows> RunWindows;
-  // 4 TfrmSpellDialog, 5 TfrmOptions, 9 TfrmSaveOrLoad
+  std::unique_ptr<TfrmSpellDialog> frmSpellDialog;  // 4; starts the spelling engine
+  // 5 TfrmOptions, 9 TfrmSaveOrLoad
 };
 
 // Answers --version before any window or display is needed; otherwise starts the program and

@@ -20,6 +20,7 @@ void TDesktopRun::BeginProcessing(TSourceMgt& project) {
   // window, and with it every child window, is disabled.
   if (mainWindow_) mainWindow_->setEnabled(false);
   TRunOptions options;
+  options.Spelling = Spelling;
   options.Preview = &preview_;
   try {
     tidemark::BeginProcessing(project, settings_, run_, host_, options);

@@ -13,6 +13,10 @@
 #include "run/Preview.h"
 #include "settings/SettingsStore.h"
 
+namespace tidemark {
+class TSpellChecker;
+}
+
 namespace tidemark::gui {
 
 class TDesktopRun {
@@ -27,6 +31,9 @@ class TDesktopRun {
   // The main window refuses to close while this is true: freeing the project under a run would
   // crash it, and Cancel in the progress dialog is the way to stop.
   bool Running() const { return running_; }
+
+  // The spelling check of the run's first passes: the spelling dialog's, once it exists.
+  TSpellChecker* Spelling = nullptr;
 
  private:
   QPointer<QWidget> mainWindow_;

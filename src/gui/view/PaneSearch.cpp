@@ -7,21 +7,6 @@
 #include "widgets/Windows1252.h"
 
 namespace tidemark::gui {
-namespace {
-
-// The viewer holds bytes shown as Windows-1252; what the user typed is searched for as those
-// bytes. A character the code page lacks matches nothing.
-std::string ToWindows1252(const QString& text) {
-  std::string bytes;
-  for (const QChar c : text) {
-    int byte = 0;
-    while (byte < 256 && Windows1252Char(static_cast<unsigned char>(byte)) != c.unicode()) ++byte;
-    bytes += byte < 256 ? static_cast<char>(byte) : '\0';
-  }
-  return bytes;
-}
-
-}  // namespace
 
 TPaneSearch::TPaneSearch(QWidget& window, TBigText& SearchTarget, TMessageService& messages)
     : QObject(&window), window_(window), messages_(messages), target_(&SearchTarget) {}

@@ -31,4 +31,14 @@ QString FromWindows1252(std::string_view bytes) {
   return text;
 }
 
+std::string ToWindows1252(const QString& text) {
+  std::string bytes;
+  for (const QChar c : text) {
+    int byte = 0;
+    while (byte < 256 && Windows1252Char(static_cast<unsigned char>(byte)) != c.unicode()) ++byte;
+    bytes += byte < 256 ? static_cast<char>(byte) : '\0';
+  }
+  return bytes;
+}
+
 }  // namespace tidemark::gui

@@ -4,6 +4,7 @@
 // undefined as U+FFFD, so that no byte of a line is invisible or moves the columns after it.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <QString>
@@ -12,5 +13,8 @@ namespace tidemark::gui {
 
 char16_t Windows1252Char(unsigned char byte);
 QString FromWindows1252(std::string_view bytes);
+// What the user typed, as the bytes the program's texts hold; a character the code page lacks
+// becomes a zero byte, which matches no text.
+std::string ToWindows1252(const QString& text);
 
 }  // namespace tidemark::gui
