@@ -10,7 +10,7 @@
 
 #include "GeneratedModule.h"
 #include "diff/DiffRows.h"
-#include "formatter/VBSrcFmt.h"
+#include "formatter/ModuleStyler.h"
 #include "platform/SilentHost.h"
 #include "platform/TextLines.h"
 
@@ -38,12 +38,7 @@ Lines Styled(const Lines& source) {
   settings.SetChecked(Setting::IfThenSplit, true);
   TRunState run;
   TSilentHost host;
-  TVBSrcFormatter formatter(settings, run, host);
-  formatter.HeaderDate = "12/22/2026";
-  formatter.FormatPasses(source, "BENCH.BAS");
-  Lines styled;
-  for (const auto& line : formatter.OutputLines) styled.push_back(line.Text);
-  return styled;
+  return TextsOf(TModuleStyler(settings, run, host, "12/22/2026").Style(source, VB_MODULE, "BENCH.BAS").Lines);
 }
 
 Lines FewChanges(Lines text) {

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "GeneratedModule.h"
-#include "formatter/VBSrcFmt.h"
+#include "formatter/ModuleStyler.h"
 #include "platform/SilentHost.h"
 
 namespace {
@@ -47,10 +47,9 @@ void PassSequence(benchmark::State& state, const TSettingsStore& settings) {
   TSilentHost host;
   int passes = 0;
   for (auto _ : state) {
-    TVBSrcFormatter formatter(settings, run, host);
-    formatter.HeaderDate = "12/22/2026";
-    passes = formatter.FormatPasses(source, "BENCH.BAS");
-    benchmark::DoNotOptimize(formatter.OutputLines.data());
+    const TStyledModule styled = TModuleStyler(settings, run, host, "12/22/2026").Style(source, VB_MODULE, "BENCH.BAS");
+    passes = styled.Passes;
+    benchmark::DoNotOptimize(styled.Lines.data());
   }
   state.counters["passes"] = passes;
   // Input lines of the module per second, all passes together.

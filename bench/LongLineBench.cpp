@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "formatter/VBSrcFmt.h"
+#include "formatter/ModuleStyler.h"
 #include "platform/SilentHost.h"
 #include "verify/MeaningCheck.h"
 
@@ -26,10 +26,8 @@ void Passes(benchmark::State& state, const TSettingsStore& settings) {
   TRunState run;
   TSilentHost host;
   for (auto _ : state) {
-    TVBSrcFormatter formatter(settings, run, host);
-    formatter.HeaderDate = "12/22/2026";
-    formatter.FormatPasses(source, "LONG.BAS");
-    benchmark::DoNotOptimize(formatter.OutputLines.data());
+    const TStyledModule styled = TModuleStyler(settings, run, host, "12/22/2026").Style(source, VB_MODULE, "LONG.BAS");
+    benchmark::DoNotOptimize(styled.Lines.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(source[1].size()) * state.iterations());
 }

@@ -33,11 +33,10 @@ void CountModules(BenchProject& project) {
   auto read = ReadProject(project.mak.string(), host);
   if (!read) return;
   for (const auto& module : read->Modules) {
-    read->Current = module.get();
-    read->LoadCurrentText();
+    read->LoadText(*module);
     project.modules += 1;
     project.lines += static_cast<double>(module->Text.size());
-    read->UnloadCurrentText();
+    TSourceMgt::UnloadText(*module);
   }
 }
 

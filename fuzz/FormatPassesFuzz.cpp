@@ -11,7 +11,7 @@
 #include "FuzzCheck.h"
 #include "formatter/Statement.h"
 #include "formatter/TextOps.h"
-#include "formatter/VBSrcFmt.h"
+#include "formatter/ModuleStyler.h"
 #include "platform/SilentHost.h"
 #include "platform/TextLines.h"
 #include "settings/Settings.h"
@@ -221,9 +221,11 @@ bool HasTabOutsideLiterals(std::string_view line) {
 }
 
 // The lines before this one form the form description: the unindented "End" last seen before
-// the first procedure, or before the end of a module without one.
-std::size_t DescriptionEnd(const std::vector<std::string>& normalized) {
+// the first procedure, or before the end of a module without one. Only a form, or a module
+// whose first line begins with "VERSION", has one.
+std::size_t DescriptionEnd(TModuleKind kind, const std::vector<std::string>& normalized) {
   const std::size_t n = normalized.size();
+  if (n == 0 || (kind != VB_FORM && !normalized.front().starts_with("VERSION"))) return 0;
   std::size_t first = 0;
   while (first < n && !IsProcedureStart(ClassifyStatement(Trim(normalized[first])))) ++first;
   for (std::size_t j = first < n ? first + 1 : n; j-- > 0;) {
@@ -249,22 +251,11 @@ bool RemovesNothing(const TSettingsStore& s) {
          inLine != 3 && !(inLine == 1 && s.Number(Setting::GrpInLineCommentsFixedColUnavail) == 3);
 }
 
-std::vector<std::string> Texts(const TLines& lines) {
-  std::vector<std::string> texts;
-  texts.reserve(lines.size());
-  for (const TLine& line : lines) texts.push_back(line.Text);
-  return texts;
-}
-
 std::vector<std::string> Format(TRun& run, const std::vector<std::string>& source) {
   TRunState state;
   state.TabWidth = run.tabWidth;
   TSilentHost host;
-  TVBSrcFormatter formatter(run.settings, state, host);
-  formatter.ModuleKind = run.kind;
-  formatter.HeaderDate = "12-31-94";
-  formatter.FormatPasses(source, "FUZZ.BAS");
-  return Texts(formatter.OutputLines);
+  return TextsOf(TModuleStyler(run.settings, state, host, "12-31-94").Style(source, run.kind, "FUZZ.BAS").Lines);
 }
 
 void CheckIndentationOnly(const TRun& run, const std::vector<std::string>& normalized,
@@ -318,7 +309,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<std::string> normalized;
   for (const std::string& line : source) normalized.push_back(NormalizeLine(line, run.tabWidth));
-  const std::size_t descriptionEnd = DescriptionEnd(normalized);
+  const std::size_t descriptionEnd = DescriptionEnd(run.kind, normalized);
   Require(output.size() >= descriptionEnd, "the form description is kept");
   for (std::size_t i = 0; i < descriptionEnd; ++i) {
     Require(output[i] == normalized[i], "the form description is kept", output[i]);

@@ -166,8 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(project->MakLines[line].find('=') == std::string::npos, "a setting line names no module");
     ++line;
 
-    project->Current = module.get();
-    Require(project->LoadCurrentText(), "a module's text can be loaded", module->SourcePath);
+    Require(project->LoadText(*module), "a module's text can be loaded", module->SourcePath);
     std::vector<std::string> text;
     for (const TLine& l : module->Text) text.push_back(l.Text);
     Require(text == SplitLines(Read(fs::canonical(*project->Paths.Locate(module->SourcePath)))),

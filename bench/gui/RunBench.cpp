@@ -15,7 +15,7 @@
 #include "app/GuiHost.h"
 #include "app/MessageService.h"
 #include "app/frmProcessing.h"
-#include "formatter/VBSrcFmt.h"
+#include "formatter/ModuleStyler.h"
 #include "platform/SilentHost.h"
 #include "view/BigText.h"
 #include "view/DualPanes.h"
@@ -61,14 +61,14 @@ void BM_CancelDuringPass(benchmark::State& state) {
   auto* cancel = dialog.findChild<QPushButton*>("btnCancel");
   for (auto _ : state) {
     run.RunCancelled = false;
-    TVBSrcFormatter formatter(settings, run, host);
+    TModuleStyler styler(settings, run, host);
     host.ShowProgress("Processing...");
     Clock::time_point clicked;
     QTimer::singleShot(30, [&] {
       clicked = Clock::now();
       PostClick(*cancel);
     });
-    formatter.FormatPasses(Source(), "BIG.BAS");
+    styler.Style(Source(), VB_MODULE, "BIG.BAS");
     const auto stopped = Clock::now();
     host.HideProgress();
     if (!run.RunCancelled) state.SkipWithError("the pass ended before Cancel came");
@@ -105,9 +105,7 @@ void BM_OpenPreview(benchmark::State& state) {
   TSilentHost silent;
   TRunState run;
   const TSettingsStore settings;
-  TVBSrcFormatter formatter(settings, run, silent);
-  formatter.FormatPasses(Source(), "BIG.BAS");
-  const TLines after = formatter.OutputLines;
+  const TLines after = TModuleStyler(settings, run, silent).Style(Source(), VB_MODULE, "BIG.BAS").Lines;
   TFirstPaint watch(preview);
   preview.Panes().memoCodeAfter().viewport()->installEventFilter(&watch);
   for (auto _ : state) {

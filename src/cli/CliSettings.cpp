@@ -5,8 +5,8 @@
 #include "CliError.h"
 #include "SpellingReport.h"
 #include "project/TabWidth.h"
-#include "settings/CommentHeaders.h"
 #include "settings/INIControls.h"
+#include "settings/SettingsStartUp.h"
 
 namespace tidemark::cli {
 
@@ -25,26 +25,27 @@ void AddSettingsOptions(CLI::App& command, SettingsOptions& options) {
 }
 
 void LoadSettings(const SettingsOptions& options, TSettingsStore& store, THost& host) {
+  TSettingsSource source;
   // A --settings name is a path as the shell gives it, not a name in the settings directory.
   if (!options.settingsFile.empty()) {
     if (!std::filesystem::is_regular_file(options.settingsFile)) {
       throw ECliError("Unable to read the settings file " + options.settingsFile);
     }
-    ReadINIControls(store, std::filesystem::absolute(options.settingsFile).string());
-  } else if (!options.defaults) {
-    ReadINIControls(store, "TIDEMARK.INI");
+    source.IniFile = std::filesystem::absolute(options.settingsFile).string();
+  } else if (options.defaults) {
+    source.IniFile.reset();
   }
   for (const auto& assignment : options.sets) {
     const auto eq = assignment.find('=');
     if (eq == std::string::npos) throw ECliError("--set needs KEY=VALUE, not \"" + assignment + "\"");
-    try {
-      ApplySettingText(store, assignment.substr(0, eq), assignment.substr(eq + 1));
-    } catch (const std::exception& e) {
-      throw ECliError(e.what());
-    }
+    source.Overrides.emplace_back(assignment.substr(0, eq), assignment.substr(eq + 1));
+  }
+  try {
+    StartSettings(store, source, host);
+  } catch (const ESettingError& e) {
+    throw ECliError(e.what());
   }
   ApplySpellingSwitches(options, store, host);
-  LoadCommentHeaders(store, host);
 }
 
 int TabWidthFor(const SettingsOptions& options) {

@@ -45,11 +45,11 @@ TModuleKind KindOf(const FormatFileOptions& options) {
 
 int Run(const FormatFileOptions& options) {
   TConsoleHost host(stderr, true);
-  const TStyledModule styled =
-      StyleModule(ReadInput(options.file), options.file, KindOf(options), options.settings, options.verify, host);
-  if (styled.difference) throw ECliError(options.file + ": not written, " + DescribeDifference(*styled.difference));
+  const TStyledFile file =
+      StyleModuleFile(ReadInput(options.file), options.file, KindOf(options), options.settings, options.verify, host);
+  if (file.difference) throw ECliError(options.file + ": not written, " + DescribeDifference(*file.difference));
 
-  const std::string out = JoinLinesCRLF(styled.output, [&](const TLine& line) {
+  const std::string out = JoinLinesCRLF(file.styled.Lines, [&](const TLine& line) {
     if (!options.marks) return line.Text;
     return (line.Mark.BackColor == clYellow ? "C " : "U ") + line.Text;
   });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CliSettings.h"
+#include "formatter/ModuleStyler.h"
 #include "text/Line.h"
 #include "text/ModuleKind.h"
 #include "platform/Host.h"
@@ -22,20 +23,17 @@ namespace tidemark::cli {
 bool IsProjectFile(std::string_view path);  // a .MAK file, in any letter case
 TModuleKind KindByExtension(std::string_view path);  // .FRM files are forms
 
-std::vector<std::string> TextsOf(const TLines& lines);
-
-struct TStyledModule {
+struct TStyledFile {
   std::vector<std::string> source;
-  TLines output;
-  int passes = 0;
+  TStyledModule styled;
   // Set when the styled text changes what the program does (only looked for when asked).
   std::optional<TMeaningDifference> difference;
 };
 
 // The settings of options, then the passes over the module's bytes, with the spelling check
 // of spelling when it is given.
-TStyledModule StyleModule(const std::string& bytes, std::string_view name, TModuleKind kind,
-                          const SettingsOptions& options, bool verify, THost& host,
-                          TSpellChecker* spelling = nullptr);
+TStyledFile StyleModuleFile(const std::string& bytes, std::string_view name, TModuleKind kind,
+                            const SettingsOptions& options, bool verify, THost& host,
+                            TSpellChecker* spelling = nullptr);
 
 }  // namespace tidemark::cli

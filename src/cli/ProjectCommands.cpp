@@ -107,7 +107,7 @@ void SelectOnly(TSourceMgt& project, const std::vector<std::string>& only) {
 
 void RunProject(Mode mode, const ProjectOptions& options, const std::string& input, TConsoleHost& host,
                 Reporter& reporter, TSpellingReport* spelling) {
-  auto project = ReadProject(AbsoluteInput(input), host, ReadDriveMap());
+  auto project = ReadProject(AbsoluteInput(input), host);
   if (!project) throw ECliError("Unable to process " + input);
   TSettingsStore settings;
   LoadSettings(options.settings, settings, host);
@@ -134,14 +134,14 @@ void RunModuleFile(const ProjectOptions& options, const std::string& input, TCon
                    TSpellingReport* spelling) {
   const auto bytes = ReadWholeFile(input);
   if (!bytes) throw ECliError("Unable to read " + input);
-  const TStyledModule styled = StyleModule(*bytes, input, KindByExtension(input), options.settings, options.verify,
+  const TStyledFile file = StyleModuleFile(*bytes, input, KindByExtension(input), options.settings, options.verify,
                                            host, spelling ? &spelling->Checker() : nullptr);
-  if (styled.difference) {
-    host.MessageDlg(input + ": " + DescribeDifference(*styled.difference), TMsgDlgType::Warning, TMsgDlgButtons::OK);
+  if (file.difference) {
+    host.MessageDlg(input + ": " + DescribeDifference(*file.difference), TMsgDlgType::Warning, TMsgDlgButtons::OK);
     reporter.anyRefused = true;
     return;
   }
-  reporter.Report(input, input, styled.source, styled.output, styled.passes);
+  reporter.Report(input, input, file.source, file.styled.Lines, file.styled.Passes);
 }
 
 int Run(Mode mode, const ProjectOptions& options) {

@@ -41,12 +41,16 @@ TLineOutcome ReadModuleLine(TSourceMgt& project, const std::string& line, THost&
   module->FileName = std::string(FileNamePart(line));
   module->SourcePath = std::move(path);
   module->Extension = extension;
-  module->Kind = extension == ".FRM" ? VB_FORM : VB_MODULE;
+  module->Kind = KindOfExtension(extension);
   project.Modules.push_back(std::move(module));
   return TLineOutcome::Added;
 }
 
 }  // namespace
+
+std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host) {
+  return ReadProject(path, host, ReadDriveMap());
+}
 
 std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDriveMap drives) {
   TDosPaths paths(std::move(drives));

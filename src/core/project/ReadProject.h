@@ -13,7 +13,9 @@ namespace tidemark {
 // The project of the project file at path (a host path or one with a mapped drive), holding at
 // least one module; none when the file is refused, the user cancels or no module was found,
 // each told to the user here. The gauge gets the number of lines and, after each line, the
-// number handled so far.
-std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDriveMap drives = {});
+// number handled so far. The drives are those the section Drives of TIDEMARK.INI maps.
+std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host);
+// The same with the given drives.
+std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDriveMap drives);
 
 }  // namespace tidemark

@@ -10,28 +10,27 @@ std::string TSourceMgt::LinePath(std::string_view line) const {
   return ProjectDir + std::string(line);
 }
 
-bool TSourceMgt::LoadCurrentText() {
-  if (Current == nullptr) return false;
-  if (Current->TextLoaded) return Current->TextAvailable;
+bool TSourceMgt::LoadText(TVBModule& module) const {
+  if (module.TextLoaded) return module.TextAvailable;
   TLines text;
   std::optional<std::string> bytes;
-  if (const auto path = Paths.ForReading(Current->SourcePath)) bytes = ReadWholeFile(*path);
+  if (const auto path = Paths.ForReading(module.SourcePath)) bytes = ReadWholeFile(*path);
   if (bytes) {
     for (std::string& line : SplitLines(*bytes)) text.push_back(TLine{std::move(line), NewUnchangedMark()});
   } else {
     text.push_back(TLine{"NOT AVAILABLE", NewUnchangedMark()});
   }
-  Current->Text = std::move(text);
-  Current->TextLoaded = true;
-  Current->TextAvailable = bytes.has_value();
-  return Current->TextAvailable;
+  module.Text = std::move(text);
+  module.TextLoaded = true;
+  module.TextAvailable = bytes.has_value();
+  return module.TextAvailable;
 }
 
-void TSourceMgt::UnloadCurrentText() {
-  if (Current == nullptr || !Current->TextLoaded) return;
-  TLines().swap(Current->Text);
-  Current->TextLoaded = false;
-  Current->TextAvailable = false;
+void TSourceMgt::UnloadText(TVBModule& module) {
+  if (!module.TextLoaded) return;
+  TLines().swap(module.Text);
+  module.TextLoaded = false;
+  module.TextAvailable = false;
 }
 
 }  // namespace tidemark

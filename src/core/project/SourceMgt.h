@@ -18,7 +18,6 @@ class TSourceMgt {
   std::string ProjectDir;             // its directory, ending in a separator
   // In project file order; an entry keeps its address while the project is open.
   std::vector<std::unique_ptr<TVBModule>> Modules;
-  TVBModule* Current = nullptr;  // what LoadCurrentText and UnloadCurrentText act on
   // Host paths of the project: its drives and the directories it may read and write.
   TDosPaths Paths;
 
@@ -26,10 +25,11 @@ class TSourceMgt {
   // line below ProjectDir.
   std::string LinePath(std::string_view line) const;
 
-  // Loads Current's text unless it is loaded already. A file that cannot be read gives the
-  // single line "NOT AVAILABLE" and false, so that the run can leave the module alone.
-  bool LoadCurrentText();
-  void UnloadCurrentText();
+  // Loads the module's text unless it is loaded already. A file that cannot be read gives the
+  // single line "NOT AVAILABLE" and false, so that the run can leave the module alone. Any
+  // module of the project can be loaded, the one in a view window as the one the run styles.
+  bool LoadText(TVBModule& module) const;
+  static void UnloadText(TVBModule& module);
 };
 
 }  // namespace tidemark

@@ -1,6 +1,6 @@
 #include "run/ProcessingRun.h"
 
-#include "formatter/VBSrcFmt.h"
+#include "formatter/ModuleStyler.h"
 #include "output/DeleteListedFiles.h"
 #include "output/DirectoryListing.h"
 #include "output/PrepareOutput.h"
@@ -30,16 +30,12 @@ void WriteStyledFile(TSourceMgt& project, TVBModule& module, const std::string& 
 // text may be held while the next one is processed, and a later run must read the file afresh.
 class TUnloadWhenDone {
  public:
-  TUnloadWhenDone(TSourceMgt& project, TVBModule& module) : project_(project), module_(module) {}
-  ~TUnloadWhenDone() {
-    project_.Current = &module_;
-    project_.UnloadCurrentText();
-  }
+  explicit TUnloadWhenDone(TVBModule& module) : module_(module) {}
+  ~TUnloadWhenDone() { TSourceMgt::UnloadText(module_); }
   TUnloadWhenDone(const TUnloadWhenDone&) = delete;
   TUnloadWhenDone& operator=(const TUnloadWhenDone&) = delete;
 
  private:
-  TSourceMgt& project_;
   TVBModule& module_;
 };
 
@@ -47,10 +43,7 @@ class TUnloadWhenDone {
 bool RefuseChangedMeaning(const TVBModule& module, const std::vector<std::string>& source, const TLines& output,
                           int TabWidth, THost& host, const TRunOptions& options) {
   if (!options.Verify) return false;
-  std::vector<std::string> styled;
-  styled.reserve(output.size());
-  for (const auto& line : output) styled.push_back(line.Text);
-  const auto difference = CompareMeaning(source, styled, module.Kind == VB_FORM ? VB_FORM : VB_MODULE, TabWidth);
+  const auto difference = CompareMeaning(source, TextsOf(output), module.Kind, TabWidth);
   if (!difference) return false;
   host.MessageDlg(module.FileName + (options.DryRun ? ": " : ": not written, ") + DescribeDifference(*difference),
                   TMsgDlgType::Warning, TMsgDlgButtons::OK);
@@ -86,41 +79,33 @@ std::string ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, T
     return OutputDir;
   }
 
-  TVBSrcFormatter formatter(settings, run, host);
-  formatter.HeaderDate = options.HeaderDate;
-  formatter.Spelling = options.Spelling;
-  formatter.SpellCancelled = false;
+  TModuleStyler styler(settings, run, host, options.HeaderDate, options.Spelling);
   host.ShowProgress("Processing...");
   for (auto& entry : project.Modules) {
     if (run.RunCancelled) break;
     TVBModule& module = *entry;
-    const TUnloadWhenDone unload(project, module);
+    const TUnloadWhenDone unload(module);
     if (module.Selected) {
-      project.Current = &module;
-      if (!project.LoadCurrentText()) {
+      if (!project.LoadText(module)) {
         // Writing the stand-in text would put "NOT AVAILABLE" where the module's code belongs.
         host.MessageDlg("Unable to read " + module.SourcePath + "; " + module.FileName + " is not processed.",
                         TMsgDlgType::Warning, TMsgDlgButtons::OK);
         if (options.Observer) options.Observer->ModuleUnreadable(module);
       } else {
-        std::vector<std::string> source;
-        source.reserve(module.Text.size());
-        for (const auto& line : module.Text) source.push_back(line.Text);
-        formatter.ModuleKind = module.Kind == VB_FORM ? VB_FORM : VB_MODULE;
+        const std::vector<std::string> source = TextsOf(module.Text);
         host.SetProgressRange(0, static_cast<int>(source.size()));
-        const int passes = formatter.FormatPasses(source, module.FileName);
-        if (!run.RunCancelled &&
-            !RefuseChangedMeaning(module, source, formatter.OutputLines, run.TabWidth, host, options)) {
+        const TStyledModule styled = styler.Style(source, module.Kind, module.FileName);
+        if (!run.RunCancelled && !RefuseChangedMeaning(module, source, styled.Lines, run.TabWidth, host, options)) {
           if (!options.DryRun) {
             if (settings.Checked(Setting::PreviewBeforeSaving) && options.Preview &&
-                options.Preview->ShowPreview("File: " + module.FileName, module.Text, formatter.OutputLines)) {
+                options.Preview->ShowPreview("File: " + module.FileName, module.Text, styled.Lines)) {
               run.RunCancelled = true;  // the module in view is still written
             }
-            WriteStyledFile(project, module, OutputDir, formatter.OutputLines);
+            WriteStyledFile(project, module, OutputDir, styled.Lines);
           }
           // Only once written: a write that fails must not leave the module marked Processed.
           module.Processed = true;
-          if (options.Observer) options.Observer->ModuleFormatted(module, passes, formatter.OutputLines);
+          if (options.Observer) options.Observer->ModuleFormatted(module, styled.Passes, styled.Lines);
         }
       }
     }

@@ -15,4 +15,10 @@ struct TLine {
 
 using TLines = std::vector<TLine>;
 
+// The texts of the lines, without their marks.
+std::vector<std::string> TextsOf(const TLines& lines);
+
+// The lines marked changed.
+std::size_t ChangedLineCount(const TLines& lines);
+
 }  // namespace tidemark

@@ -25,8 +25,7 @@
 #include "platform/DosPath.h"
 #include "project/ReadProject.h"
 #include "project/TabWidth.h"
-#include "settings/CommentHeaders.h"
-#include "settings/INIControls.h"
+#include "settings/SettingsStartUp.h"
 #include "view/OpenViews.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
@@ -220,7 +219,7 @@ void TfrmMain::OpenProject(const std::string& path) {
   guageMain_->show();
   const auto hideGauge = qScopeGuard([this] { guageMain_->hide(); });
   THost& host = Application.Host;
-  std::unique_ptr<TSourceMgt> project = ReadProject(path, host, ReadDriveMap());
+  std::unique_ptr<TSourceMgt> project = ReadProject(path, host);
   if (!project) {
     ReleaseProject();
     return;
@@ -230,8 +229,7 @@ void TfrmMain::OpenProject(const std::string& path) {
   ProjectPath = path;
   try {
     LastFiles->AddItem(path);
-    ReadINIControls(Application.Settings, kSettingsFile);
-    LoadCommentHeaders(Application.Settings, host);
+    StartSettings(Application.Settings, TSettingsSource{std::string(kSettingsFile), {}}, host);
     Application.Run.TabWidth = ReadTabWidth();
     auto* window = new TfrmAutoFormatSource(*this, *Project);
     window->setWindowTitle("Project: " + HostPathText(ProjectFileName));

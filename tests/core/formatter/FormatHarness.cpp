@@ -1,5 +1,6 @@
 #include "FormatHarness.h"
 
+#include "formatter/ModuleStyler.h"
 #include "platform/SilentHost.h"
 #include "platform/TextLines.h"
 
@@ -9,14 +10,13 @@ FormatOutcome FormatText(std::string_view source, const TSettingsStore& settings
   TSilentHost host;
   TRunState run;
   run.TabWidth = options.tabWidth;
-  TVBSrcFormatter formatter(settings, run, host);
-  formatter.ModuleKind = options.kind;
-  formatter.HeaderDate = options.date;
+  const TStyledModule styled =
+      TModuleStyler(settings, run, host, options.date).Style(SplitLines(source), options.kind, "TEST.BAS");
 
   FormatOutcome outcome;
-  outcome.passes = formatter.FormatPasses(SplitLines(source), "TEST.BAS");
-  outcome.text = JoinLinesCRLF(formatter.OutputLines, [](const TLine& l) -> const std::string& { return l.Text; });
-  for (const auto& line : formatter.OutputLines) outcome.marks += line.Mark.BackColor == clYellow ? 'C' : 'U';
+  outcome.passes = styled.Passes;
+  outcome.text = JoinLinesCRLF(styled.Lines, [](const TLine& l) -> const std::string& { return l.Text; });
+  for (const auto& line : styled.Lines) outcome.marks += line.Mark.BackColor == clYellow ? 'C' : 'U';
   return outcome;
 }
 

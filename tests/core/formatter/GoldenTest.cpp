@@ -54,7 +54,7 @@ GoldenSettings SettingsOf(const GoldenCase& c) {
   GoldenSettings golden;
   TSettingsStore& settings = golden.settings;
   FormatOptions& options = golden.options;
-  options.kind = c.extension == ".frm" ? VB_FORM : VB_MODULE;
+  options.kind = KindOfExtension(c.extension);
   const fs::path ini = FixturePath(c.name + ".ini");
   if (fs::exists(ini)) {
     ReadINIControls(settings, ini.string());

@@ -217,8 +217,7 @@ TEST_F(ReadProjectTest, KeepsLongNamesAndPathsWhole) {
   EXPECT_EQ(m.FileName, longName);
   EXPECT_EQ(m.SourcePath, Proj().string() + "/" + deep + longName);
   EXPECT_GT(m.SourcePath.size(), 128u);
-  project->Current = &m;
-  EXPECT_TRUE(project->LoadCurrentText());
+  EXPECT_TRUE(project->LoadText(m));
   ASSERT_EQ(m.Text.size(), 2u);
   EXPECT_EQ(m.Text[0].Text, "Sub Main ()");
 }

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "../project/ProjectFixture.h"
-#include "formatter/VBSrcFmt.h"
+#include "formatter/ModuleStyler.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
 #include "platform/InOutError.h"
@@ -25,12 +25,6 @@ using test::ListTree;
 using test::ProcessedMarks;
 using test::ReadFileBytes;
 using test::WriteFileBytes;
-
-std::vector<std::string> TextsOf(const TLines& lines) {
-  std::vector<std::string> texts;
-  for (const TLine& line : lines) texts.push_back(line.Text);
-  return texts;
-}
 
 // The modules of the project whose text is held right now.
 std::vector<std::string> LoadedModules(const TSourceMgt& project) {
@@ -109,10 +103,9 @@ class ProcessingRunTest : public test::ProjectFixture {
   std::string Styled(std::string_view text) const {
     TSilentHost silent;
     TRunState state;
-    TVBSrcFormatter formatter(settings, state, silent);
-    formatter.HeaderDate = options.HeaderDate;
-    formatter.FormatPasses(SplitLines(text), "X.BAS");
-    return JoinLinesCRLF(formatter.OutputLines, [](const TLine& l) -> const std::string& { return l.Text; });
+    const TStyledModule styled =
+        TModuleStyler(settings, state, silent, options.HeaderDate).Style(SplitLines(text), VB_MODULE, "X.BAS");
+    return JoinLinesCRLF(styled.Lines, [](const TLine& l) -> const std::string& { return l.Text; });
   }
 
   static std::string OutputDirOf(const TSourceMgt& project) { return project.ProjectDir + ".\\STYLED\\"; }
@@ -125,11 +118,10 @@ class ProcessingRunTest : public test::ProjectFixture {
     };
   }
 
-  // Fails the test when another module's text is held beside the current one's.
-  void ExpectOnlyCurrentLoaded(const TSourceMgt& project) {
+  // Fails the test when another module's text is held beside the one in hand.
+  void ExpectOnlyOneLoaded(const TSourceMgt& project) {
     const auto check = [this, &project] {
-      ASSERT_NE(project.Current, nullptr);
-      EXPECT_EQ(LoadedModules(project), std::vector<std::string>{project.Current->FileName});
+      EXPECT_EQ(LoadedModules(project).size(), 1u);
       ++checks;
     };
     preview.OnShow = check;
@@ -303,7 +295,7 @@ TEST_F(ProcessingRunTest, ThePreviewShowsTheSourceBesideWhatIsWritten) {
   WriteMak({"A.BAS", "B.BAS"});
   auto project = Open();
   ASSERT_TRUE(project);
-  ExpectOnlyCurrentLoaded(*project);
+  ExpectOnlyOneLoaded(*project);
   Begin(*project);
 
   ASSERT_EQ(preview.Shown.size(), 2u);
@@ -322,7 +314,7 @@ TEST_F(ProcessingRunTest, WithoutPreviewBeforeSavingNoWindowIsShown) {
   auto project = Open();
   ASSERT_TRUE(project);
   settings.SetChecked(Setting::PreviewBeforeSaving, false);
-  ExpectOnlyCurrentLoaded(*project);
+  ExpectOnlyOneLoaded(*project);
   Begin(*project);
   EXPECT_TRUE(preview.Shown.empty());
   EXPECT_EQ(checks, 3);
@@ -394,7 +386,7 @@ TEST_F(ProcessingRunTest, AModuleThatCannotBeReadIsSkippedAndNamed) {
   ASSERT_TRUE(project);
   fs::remove(Proj() / "B.BAS");  // gone between opening the project and the run
   settings.SetChecked(Setting::BackupOnlyNewFiles, true);
-  ExpectOnlyCurrentLoaded(*project);
+  ExpectOnlyOneLoaded(*project);
   Begin(*project);
 
   EXPECT_EQ(ListTree(StyledDir()), (std::vector<std::string>{"A.BAS", "C.BAS"}));

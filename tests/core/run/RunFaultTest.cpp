@@ -15,7 +15,7 @@
 
 #include "../project/ProjectFixture.h"
 #include "ScopedTmpfs.h"
-#include "formatter/VBSrcFmt.h"
+#include "formatter/ModuleStyler.h"
 #include "platform/InOutError.h"
 #include "platform/SilentHost.h"
 #include "platform/TextLines.h"
@@ -87,10 +87,9 @@ class RunFault : public test::ProjectFixture {
   std::string Styled(std::string_view text) const {
     TSilentHost silent;
     TRunState state;
-    TVBSrcFormatter formatter(settings, state, silent);
-    formatter.HeaderDate = options.HeaderDate;
-    formatter.FormatPasses(SplitLines(text), "X.BAS");
-    return JoinLinesCRLF(formatter.OutputLines, [](const TLine& l) -> const std::string& { return l.Text; });
+    const TStyledModule styled =
+        TModuleStyler(settings, state, silent, options.HeaderDate).Style(SplitLines(text), VB_MODULE, "X.BAS");
+    return JoinLinesCRLF(styled.Lines, [](const TLine& l) -> const std::string& { return l.Text; });
   }
 
   // Every file of the output directory is a whole copy of its source or, for a module marked

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "TestSupport.h"
+#include "formatter/ModuleStyler.h"
 #include "platform/ProfileFile.h"
 #include "platform/SilentHost.h"
 #include "platform/TextLines.h"
@@ -13,11 +14,7 @@ namespace tidemark::test {
 
 namespace fs = std::filesystem;
 
-TModuleKind TModuleFile::Kind() const {
-  std::string ext = path.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
-  return ext == ".FRM" ? VB_FORM : VB_MODULE;
-}
+TModuleKind TModuleFile::Kind() const { return KindOfExtension(path.extension().string()); }
 
 std::vector<std::string> TModuleFile::Lines() const { return SplitLines(ReadFileBytes(path)); }
 
@@ -93,14 +90,8 @@ std::vector<std::string> Styled(const TModuleFile& module, const TSettingsStore&
   TSilentHost host;
   TRunState run;
   run.TabWidth = module.tabWidth;
-  TVBSrcFormatter formatter(settings, run, host);
-  formatter.ModuleKind = module.Kind();
-  formatter.HeaderDate = "12/22/2026";
-  formatter.FormatPasses(source, module.path.filename().string());
-  std::vector<std::string> styled;
-  styled.reserve(formatter.OutputLines.size());
-  for (const TLine& line : formatter.OutputLines) styled.push_back(line.Text);
-  return styled;
+  return TextsOf(
+      TModuleStyler(settings, run, host, "12/22/2026").Style(source, module.Kind(), module.path.filename().string()).Lines);
 }
 
 }  // namespace tidemark::test
