@@ -267,21 +267,25 @@ class ViewWindowsTest : public QObject {
     gui::TfrmViewDual preview(messages);
     TLines lines;
     for (int i = 0; i < 200; ++i) lines.push_back({"x = " + std::to_string(i), i % 2 ? NewChangedMark() : NewUnchangedMark()});
-    std::vector<int> valuesAtShow;
-    const auto scrollAndClose = [&] {
-      QScrollBar& shared = preview.Panes().ScrollBothBar();
-      valuesAtShow.push_back(shared.value());
-      shared.setValue(50);
-      preview.findChild<QPushButton*>("btnClose")->click();
+    // The shared bar and each pane's top line when the preview comes up.
+    std::vector<std::vector<int>> atShow;
+    const auto look = [&] {
+      const auto& panes = preview.Panes();
+      atShow.push_back({panes.ScrollBothBar().value(), panes.memoCodeBefore().TopLine(), panes.memoCodeAfter().TopLine()});
     };
-    QTimer::singleShot(0, scrollAndClose);
+    QTimer::singleShot(0, [&] {
+      look();
+      preview.Panes().ScrollBothBar().setValue(50);
+      preview.Panes().memoCodeAfter().verticalScrollBar()->setValue(120);
+      preview.findChild<QPushButton*>("btnClose")->click();
+    });
     QVERIFY(!preview.ShowPreview("File: A.BAS", lines, lines));
     QTimer::singleShot(0, [&] {
-      valuesAtShow.push_back(preview.Panes().ScrollBothBar().value());
+      look();
       preview.findChild<QPushButton*>("btnCancel")->click();
     });
     QVERIFY(preview.ShowPreview("File: B.BAS", lines, lines));
-    QCOMPARE(valuesAtShow, (std::vector<int>{0, 0}));
+    QCOMPARE(atShow, (std::vector<std::vector<int>>{{0, 0, 0}, {0, 0, 0}}));
     QCOMPARE(preview.windowTitle(), QString("File: B.BAS"));
     QCOMPARE(gui::HelpContextOf(&preview.Panes().memoCodeAfter()), 64);
     QCOMPARE(preview.Panes().memoCodeAfter().LineAttributes(1).BackColor, clYellow);
