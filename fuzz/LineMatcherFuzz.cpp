@@ -10,6 +10,7 @@
 
 #include "FuzzCheck.h"
 #include "diff/DiffRows.h"
+#include "LineMatcherDirect.h"
 #include "diff/LineMatcher.h"
 #include "platform/TextLines.h"
 

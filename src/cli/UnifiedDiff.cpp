@@ -10,9 +10,19 @@ namespace {
 
 constexpr std::size_t kContext = 3;
 
-std::string Range(std::size_t start, std::size_t count) {
-  // A range of no lines names the line before it.
-  const std::size_t first = count == 0 ? start : start + 1;
+// The range of one side's lines that rows [begin, end) show, by the rows' line numbers: a
+// range of no lines names the line before it.
+std::string Range(const std::vector<TDiffRow>& rows, std::size_t begin, std::size_t end,
+                  std::size_t TDiffRow::*line) {
+  std::size_t first = 0;
+  std::size_t count = 0;
+  for (std::size_t r = begin; r < end; ++r) {
+    if (rows[r].*line == 0) continue;
+    if (count++ == 0) first = rows[r].*line;
+  }
+  if (count == 0) {
+    for (std::size_t r = begin; r-- > 0 && first == 0;) first = rows[r].*line;
+  }
   return count == 1 ? std::to_string(first) : std::to_string(first) + "," + std::to_string(count);
 }
 
@@ -21,12 +31,6 @@ std::string Range(std::size_t start, std::size_t count) {
 std::string UnifiedDiff(const std::vector<std::string>& a, const std::vector<std::string>& b,
                         const std::string& nameA, const std::string& nameB) {
   const std::vector<TDiffRow> rows = DiffRows(a, b, false);
-  // Line numbers of A and B before each row.
-  std::vector<std::size_t> lineA(rows.size() + 1), lineB(rows.size() + 1);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    lineA[r + 1] = lineA[r] + (rows[r].Kind != TDiffKind::OnlyB);
-    lineB[r + 1] = lineB[r] + (rows[r].Kind != TDiffKind::OnlyA);
-  }
 
   std::string out;
   std::size_t r = 0;
@@ -49,8 +53,8 @@ std::string UnifiedDiff(const std::vector<std::string>& a, const std::vector<std
       break;
     }
     if (out.empty()) out = "--- " + nameA + "\n+++ " + nameB + "\n";
-    out += "@@ -" + Range(lineA[begin], lineA[end] - lineA[begin]) + " +" +
-           Range(lineB[begin], lineB[end] - lineB[begin]) + " @@\n";
+    out += "@@ -" + Range(rows, begin, end, &TDiffRow::LeftLine) + " +" + Range(rows, begin, end, &TDiffRow::RightLine) +
+           " @@\n";
     for (std::size_t k = begin; k < end;) {
       if (rows[k].Kind == TDiffKind::Equal) {
         out += " " + rows[k++].Left + "\n";

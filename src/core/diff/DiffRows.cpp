@@ -1,6 +1,7 @@
 #include "diff/DiffRows.h"
 
 #include <iterator>
+#include <utility>
 
 #include "diff/LineMatcher.h"
 
@@ -18,19 +19,26 @@ std::vector<TDiffRow> DisplayOptimalDiff(const std::vector<std::string>& a, cons
   const std::ptrdiff_t sizeB = std::ssize(b);
   std::ptrdiff_t i = 0;
   std::ptrdiff_t j = 0;
-  const auto onlyA = [&] { rows.push_back({TDiffKind::OnlyA, a[i++], {}}); };
-  const auto onlyB = [&] { rows.push_back({TDiffKind::OnlyB, {}, b[j++]}); };
+  // Each row takes the lines it shows; a side without a line keeps its number 0.
+  const auto row = [&](TDiffKind kind, bool left, bool right) {
+    TDiffRow r{kind, left ? a[i] : std::string(), right ? b[j] : std::string()};
+    if (left) r.LeftLine = static_cast<std::size_t>(++i);
+    if (right) r.RightLine = static_cast<std::size_t>(++j);
+    rows.push_back(std::move(r));
+  };
+  const auto onlyA = [&] { row(TDiffKind::OnlyA, true, false); };
+  const auto onlyB = [&] { row(TDiffKind::OnlyB, false, true); };
   while (i < sizeA || j < sizeB) {
     while (i < sizeA && matchOfA[i] < 0) {
       if (j < sizeB && !matchedB[j]) {
-        rows.push_back({TDiffKind::Replaced, a[i++], b[j++]});
+        row(TDiffKind::Replaced, true, true);
       } else {
         onlyA();
       }
     }
     while (i >= sizeA && j < sizeB) onlyB();
     while (j >= sizeB && i < sizeA) onlyA();
-    if (i < sizeA && matchOfA[i] == j) rows.push_back({TDiffKind::Equal, a[i++], b[j++]});
+    if (i < sizeA && matchOfA[i] == j) row(TDiffKind::Equal, true, true);
     if (i < sizeA) {
       while (j < matchOfA[i]) onlyB();
     }

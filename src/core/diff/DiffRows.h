@@ -10,11 +10,14 @@ namespace tidemark {
 
 enum class TDiffKind { Equal, Replaced, OnlyA, OnlyB };
 
-// The text of the side that has no line (OnlyA on the right, OnlyB on the left) is empty.
+// The text of the side that has no line (OnlyA on the right, OnlyB on the left) is empty and
+// its line number 0; the other line numbers count each side's lines from 1.
 struct TDiffRow {
   TDiffKind Kind;
   std::string Left;
   std::string Right;
+  std::size_t LeftLine = 0;
+  std::size_t RightLine = 0;
 
   bool operator==(const TDiffRow&) const = default;
 };

@@ -14,9 +14,4 @@ namespace tidemark {
 std::vector<std::ptrdiff_t> MatchLines(const std::vector<std::string>& a, const std::vector<std::string>& b,
                                        bool ignoreBlankStarts);
 
-// The same matching found by comparing every pair of lines and counting every run: slow on long
-// texts, kept as the reference that tests and fuzzing hold MatchLines to.
-std::vector<std::ptrdiff_t> MatchLinesDirect(const std::vector<std::string>& a, const std::vector<std::string>& b,
-                                             bool ignoreBlankStarts);
-
 }  // namespace tidemark

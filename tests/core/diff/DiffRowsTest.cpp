@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "diff/DiffRows.h"
+#include "LineMatcherDirect.h"
 #include "diff/LineMatcher.h"
 
 namespace tidemark {
@@ -30,11 +31,42 @@ struct RowsCase {
 
 void PrintTo(const RowsCase& c, std::ostream* out) { *out << c.name; }
 
+// Each side's line numbers count its lines from 1 and name the text the row shows; a side
+// without a line has number 0.
+void ExpectNumberedLines(const Lines& a, const Lines& b, const std::vector<TDiffRow>& rows) {
+  std::size_t left = 0;
+  std::size_t right = 0;
+  for (const TDiffRow& row : rows) {
+    if (row.Kind == K::OnlyB) {
+      EXPECT_EQ(row.LeftLine, 0u);
+    } else {
+      ASSERT_EQ(row.LeftLine, ++left);
+      EXPECT_EQ(row.Left, a[left - 1]);
+    }
+    if (row.Kind == K::OnlyA) {
+      EXPECT_EQ(row.RightLine, 0u);
+    } else {
+      ASSERT_EQ(row.RightLine, ++right);
+      EXPECT_EQ(row.Right, b[right - 1]);
+    }
+  }
+  EXPECT_EQ(left, a.size());
+  EXPECT_EQ(right, b.size());
+}
+
+// The rows without their line numbers, for the tables below.
+std::vector<TDiffRow> Unnumbered(std::vector<TDiffRow> rows) {
+  for (TDiffRow& row : rows) row.LeftLine = row.RightLine = 0;
+  return rows;
+}
+
 class DiffRowsCases : public testing::TestWithParam<RowsCase> {};
 
 TEST_P(DiffRowsCases, GiveTheseRows) {
   const RowsCase& c = GetParam();
-  EXPECT_EQ(DiffRows(c.a, c.b, c.ignoreBlankStarts), c.rows);
+  const std::vector<TDiffRow> rows = DiffRows(c.a, c.b, c.ignoreBlankStarts);
+  EXPECT_EQ(Unnumbered(rows), c.rows);
+  ExpectNumberedLines(c.a, c.b, rows);
   EXPECT_EQ(MatchLines(c.a, c.b, c.ignoreBlankStarts), MatchLinesDirect(c.a, c.b, c.ignoreBlankStarts));
 }
 
@@ -110,7 +142,11 @@ TEST(DiffRowsTest, ComparesLongTextsWhole) {
     if (i == 35000) expected.push_back({K::Replaced, a[i], "Changed"});
     else expected.push_back({K::Equal, a[i], a[i]});
   }
-  EXPECT_EQ(DiffRows(a, b, false), expected);
+  const std::vector<TDiffRow> rows = DiffRows(a, b, false);
+  EXPECT_EQ(Unnumbered(rows), expected);
+  ExpectNumberedLines(a, b, rows);
+  EXPECT_EQ(rows[35001].LeftLine, 35001u);
+  EXPECT_EQ(rows[35001].RightLine, 35002u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "diff/DiffRows.h"
+#include "LineMatcherDirect.h"
 #include "diff/LineMatcher.h"
 
 namespace tidemark {

@@ -2,7 +2,7 @@
 // Cubic in the worst case; tests and fuzzing hold the fast matcher to it.
 #include <iterator>
 
-#include "diff/LineMatcher.h"
+#include "LineMatcherDirect.h"
 
 namespace tidemark {
 
