@@ -39,6 +39,10 @@ class TfrmSpellDialog : public QDialog, public TSpellDialog {
 
   void ShowSpellDialog(const TSpellQuestion& question) override;
 
+  // The dialog has no system menu and no Cancel button: Escape and a window manager's close do
+  // nothing, and only its buttons answer the engine.
+  void reject() override {}
+
   // The controls, by their names, for the tests.
   TBigText* txtDisplay;
   QLineEdit* Misspell;

@@ -150,6 +150,18 @@ class SpellDialogTest : public QObject {
     QCOMPARE(host.MessageTexts(), std::vector<std::string>{"NOTE: Replacement word not in dictionary."});
   }
 
+  void escapeAndClosingLeaveItOpen() {
+    QString offered;
+    WhenShown(*dialog, [&] {
+      QTest::keyClick(dialog.get(), Qt::Key_Escape);
+      dialog->close();
+      QVERIFY(dialog->isVisible());
+      offered = dialog->ReplaceWith->text();
+      dialog->ReplaceButton->click();
+    });
+    QCOMPARE(QString::fromStdString(Check("helo")), offered);
+  }
+
   void ignoreAllAndCancelAnswerTheEngine() {
     WhenShown(*dialog, [&] { dialog->IgnoreAllButton->click(); });
     QCOMPARE(Check("helo helo"), std::string("helo helo"));
