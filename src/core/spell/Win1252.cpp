@@ -1,7 +1,6 @@
 #include "spell/Win1252.h"
 
 #include <array>
-#include <cstdint>
 
 namespace tidemark {
 
