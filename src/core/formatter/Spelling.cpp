@@ -17,7 +17,7 @@ void TVBSrcFormatter::SpellCheckLine(std::string& p) {
     if (!problem.empty()) Host.MessageDlg(problem, TMsgDlgType::Warning, TMsgDlgButtons::OK);
   }
   if (!Spelling->Ready()) return;
-  if (Checked(Setting::SpellingLiterals) ) SpellCheckLiterals(p);
+  if (Checked(Setting::SpellingLiterals)) SpellCheckLiterals(p);
   if (Checked(Setting::SpellingComments)) SpellCheckComment(p);
 }
 
@@ -60,6 +60,7 @@ void TVBSrcFormatter::SpellCheckComment(std::string& p) {
   const int at = CommentPos(p);
   if (at == 0) return;
   std::string text = CommentText(p);
+  // A check skipped after a cancel leaves the flag of the literal before it.
   SpellChanged = false;
   CheckText(p, text);
   if (!SpellChanged) return;

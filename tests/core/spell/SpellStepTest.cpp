@@ -106,6 +106,14 @@ TEST_F(SpellStep, CorrectionsAreWrittenBackIntoTheLine) {
   }
 }
 
+TEST_F(SpellStep, ACancelAfterACorrectedLiteralLeavesTheCommentWhereItWas) {
+  rig.dialog.Script = {test::ReplaceBy("hello"), test::Cancel};
+  const StepOutcome out = Format({"s = \"helo wrld\" ' a coment"});
+  EXPECT_EQ(out.lines, Words{"s = \"hello wrld\" ' a coment"});
+  EXPECT_FALSE(out.rewritten);
+  EXPECT_EQ(rig.dialog.Words(), (Words{"helo", "wrld"}));
+}
+
 TEST_F(SpellStep, ADoubleQuoteInTheCommentOpensNoLiteral) {
   settings.SetChecked(Setting::SpellingComments, false);
   const Words source = {"x = \"fine\" ' say \"helo\" now", "x = \"fine\" ' it\"s"};
