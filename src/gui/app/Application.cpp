@@ -4,7 +4,11 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 
+#include "app/HostPathText.h"
 #include "app/RunWindows.h"
 #include "app/frmMain.h"
 #include "spell/frmSpellDialog.h"
@@ -25,6 +29,13 @@ TApplication::~TApplication() {
   frmMain.reset();
 }
 
+QString ProjectArgument(const QStringList& arguments, const QString& directory) {
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (!arguments[i].startsWith('-')) return QFileInfo(QDir(directory), arguments[i]).absoluteFilePath();
+  }
+  return {};
+}
+
 int RunApplication(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
@@ -39,6 +50,13 @@ int RunApplication(int argc, char** argv) {
   TMessageBoxes messages;
   TApplication application(messages);
   application.frmMain->show();
+  const QString project = ProjectArgument(QApplication::arguments(), QDir::currentPath());
+  if (!project.isEmpty()) {
+    // From the event loop, as File, Open runs: the main window is up behind any message.
+    QTimer::singleShot(0, application.frmMain.get(), [&] {
+      RunCommand(messages, [&] { application.frmMain->OpenProject(HostPath(project)); });
+    });
+  }
   return QApplication::exec();
 }
 

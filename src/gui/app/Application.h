@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include <QString>
+#include <QStringList>
+
 #include "app/GuiHost.h"
 #include "app/MessageService.h"
 #include "text/RunState.h"
@@ -38,8 +41,12 @@ class TApplication {
   // 5 TfrmOptions, 9 TfrmSaveOrLoad
 };
 
-// Answers --version before any window or display is needed; otherwise starts the program and
-// returns its exit code.
+// The project file named on the command line (the desktop entry's %f) after Qt has taken its
+// own options, made absolute against directory as the open dialog gives it; empty for none.
+QString ProjectArgument(const QStringList& arguments, const QString& directory);
+
+// Answers --version before any window or display is needed; otherwise starts the program, opens
+// the project file given as its argument, and returns its exit code.
 int RunApplication(int argc, char** argv);
 
 }  // namespace tidemark::gui

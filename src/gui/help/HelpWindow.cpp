@@ -3,6 +3,8 @@
 #include <array>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
@@ -60,12 +62,21 @@ QPointer<THelpWindow>& OwnWindow() {
 
 std::span<const THelpTopic> HelpTopics() { return Topics; }
 
+QString HelpDirectoryFor(const QString& programDirectory) {
+  const QString installed = QDir::cleanPath(programDirectory + QStringLiteral("/" TIDEMARK_HELP_FROM_PROGRAM));
+  const QString contents = QString::fromLatin1(Topics[0].file.data(), static_cast<qsizetype>(Topics[0].file.size()));
+  if (QFileInfo(installed + '/' + contents).isFile()) return installed;
+  return QStringLiteral(TIDEMARK_HELP_DIR);
+}
+
+QString HelpDirectory() { return HelpDirectoryFor(QCoreApplication::applicationDirPath()); }
+
 QString HelpTopicPath(int context) {
   std::string_view file = Topics[0].file;
   for (const THelpTopic& topic : Topics) {
     if (topic.context == context) file = topic.file;
   }
-  return QStringLiteral(TIDEMARK_HELP_DIR "/") + QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size()));
+  return HelpDirectory() + '/' + QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size()));
 }
 
 void SetHelpContext(QWidget* widget, int context) { widget->setProperty(ContextProperty, context); }
@@ -81,7 +92,7 @@ int HelpContextOf(const QWidget* widget) {
 THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent, Qt::Window), browser_(new QTextBrowser(this)) {
   setObjectName("HelpWindow");
   setWindowTitle("Tidemark/VB Help");
-  browser_->setSearchPaths({QStringLiteral(TIDEMARK_HELP_DIR)});
+  browser_->setSearchPaths({HelpDirectory()});
   browser_->setOpenExternalLinks(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

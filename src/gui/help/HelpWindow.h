@@ -20,6 +20,11 @@ struct THelpTopic {
   std::string_view file;  // below the help directory
 };
 
+// The directory of the help pages: where an installed program has them, by their path from its
+// own directory (so that a moved installation still finds them), else the source tree's.
+QString HelpDirectoryFor(const QString& programDirectory);
+QString HelpDirectory();  // for this program's directory
+
 // Every topic, the contents (context 0) first.
 std::span<const THelpTopic> HelpTopics();
 // The topic's file; the contents for a context without a topic of its own.

@@ -1,7 +1,10 @@
 // Every help context the program names has its topic; a help window belongs to the window that
 // opens it; F1 finds the nearest help context.
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -35,6 +38,20 @@ class HelpWindowTest : public QObject {
       QVERIFY(window.Browser()->toPlainText().size() > 100);
     }
     QCOMPARE(HelpTopicPath(999), HelpTopicPath(0));
+  }
+
+  void anInstalledProgramFindsThePagesInstalledBesideIt() {
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath("bin");
+    const QString installed = prefix.filePath("share/tidemark-vb/help");
+    QVERIFY(QDir().mkpath(bin) && QDir().mkpath(installed));
+    // A help directory without its contents page is not taken for the pages.
+    QCOMPARE(HelpDirectoryFor(bin), QStringLiteral(TIDEMARK_HELP_DIR));
+    QFile contents(installed + "/contents.html");
+    QVERIFY(contents.open(QIODevice::WriteOnly));
+    contents.close();
+    QCOMPARE(HelpDirectoryFor(bin), installed);
+    QCOMPARE(HelpDirectoryFor(prefix.filePath("share/tidemark-vb")), QStringLiteral(TIDEMARK_HELP_DIR));
   }
 
   void theContentsLinkEveryTopic() {
