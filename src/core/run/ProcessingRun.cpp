@@ -121,6 +121,7 @@ void BeginProcessing(TSourceMgt& project, const TSettingsStore& settings, TRunSt
   TBusyCursor busy(host);
   run.RunCancelled = false;
   ProcessingRun(project, settings, run, host, options);
+  if (options.RunReturned) options.RunReturned();
   host.ProcessMessages();
   host.MessageDlg("Conversion Completed.", TMsgDlgType::Information, TMsgDlgButtons::OK);
 }

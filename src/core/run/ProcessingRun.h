@@ -3,6 +3,7 @@
 // question. At most one module's text is held at a time.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "text/RunState.h"
@@ -47,6 +48,10 @@ struct TRunOptions {
   TRunObserver* Observer = nullptr;
   // The spelling check of pass 0 when SpellingPerform is on; none checks no spelling.
   TSpellChecker* Spelling = nullptr;
+  // BeginProcessing: what the front end does once the run has returned and before pending
+  // window messages go through ahead of "Conversion Completed." (the desktop program enables
+  // its main window there, so that the box stands over the new Processed marks).
+  std::function<void()> RunReturned;
 };
 
 // BackupNewCodeDirectory below the project directory, or alone when it holds a ":" or

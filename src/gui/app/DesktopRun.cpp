@@ -22,6 +22,10 @@ void TDesktopRun::BeginProcessing(TSourceMgt& project) {
   TRunOptions options;
   options.Spelling = Spelling;
   options.Preview = &preview_;
+  // Enabling repaints every child, the project window's grid with its Processed column too.
+  options.RunReturned = [this] {
+    if (mainWindow_) mainWindow_->setEnabled(true);
+  };
   try {
     tidemark::BeginProcessing(project, settings_, run_, host_, options);
   } catch (const std::exception& error) {

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "DesktopFixture.h"
+#include "EventCounter.h"
 #include "Pixels.h"
 #include "WhileRunning.h"
 #include "app/ClientArea.h"
@@ -68,6 +69,18 @@ class ProjectRunTest : public QObject {
       return true;
     });
     desktop->messages.Answers = {deleteFiles ? TModalResult::Yes : TModalResult::No};
+    // "Conversion Completed." stands over the enabled main window and the new Processed marks.
+    gui::TModuleGrid& grid = *ProjectWindow().grdSelectModules();
+    EventCounter gridPaints(*grid.viewport(), QEvent::Paint);
+    bool enabledAtCompletion = false;
+    int paintsBeforeCompletion = 0;
+    desktop->messages.OnShow = [&] {
+      const std::string& text = desktop->messages.Shown.back().Text;
+      if (text.rfind("Delete all files", 0) == 0) gridPaints.Count = 0;  // the marks are final after it
+      if (text != "Conversion Completed.") return;
+      enabledAtCompletion = desktop->main().isEnabled();
+      paintsBeforeCompletion = gridPaints.Count;
+    };
 
     ProjectWindow().findChild<QToolButton*>("btnBegin")->click();
 
@@ -91,7 +104,8 @@ class ProjectRunTest : public QObject {
     }
 
     // The column shows what the run left: black "Processed", blue "Not Processed".
-    gui::TModuleGrid& grid = *ProjectWindow().grdSelectModules();
+    QVERIFY(enabledAtCompletion);
+    QVERIFY(paintsBeforeCompletion > 0);
     const QImage shot = grid.viewport()->grab().toImage();
     const QRect first = grid.visualRect(grid.model()->index(0, 5));
     const QRect third = grid.visualRect(grid.model()->index(2, 5));

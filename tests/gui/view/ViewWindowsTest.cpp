@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "EventCounter.h"
 #include "ScriptedMessages.h"
 #include "TestSupport.h"
 #include "app/GuiHost.h"
@@ -32,16 +33,6 @@ std::string NumberedLines(const std::string& prefix, int count) {
   for (int i = 0; i < count; ++i) text += prefix + std::to_string(i) + "\r\n";
   return text;
 }
-
-// Counts the showings of the window it watches.
-class ShowCounter : public QObject {
- public:
-  int Count = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show) ++Count;
-    return false;
-  }
-};
 
 }  // namespace
 
@@ -170,8 +161,7 @@ class ViewWindowsTest : public QObject {
     styled += "new line\r\n" + NumberedLines("changed ", 70);
     auto& view = OpenDual(styled);
     ShowLines(view, 20);
-    ShowCounter shown;
-    banner.installEventFilter(&shown);
+    EventCounter shown(banner, QEvent::Show);
     view.findChild<QPushButton*>("btnDiff")->click();
 
     // 60 equal rows, then 60 replaced ones and 11 only in the styled file.
