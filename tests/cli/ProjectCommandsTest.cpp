@@ -23,10 +23,13 @@ std::vector<std::string> LinesOf(const std::string& text) {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-std::string NotTextQuestion(const std::string& line) {
-  return line + " is not an ASCII file.  It will not be added to the project.  Select Cancel to quit loading "
-                "the project or OK to continue.\n";
+std::string SkipQuestion(const std::string& line, const std::string& problem) {
+  return line + problem + "It will not be added to the project.  Select Cancel to quit loading "
+                          "the project or OK to continue.\n";
 }
+std::string NotTextQuestion(const std::string& line) { return SkipQuestion(line, " is not an ASCII file.  "); }
+constexpr const char* kOutside = " lies outside the project directory and the mapped drives.  ";
+constexpr const char* kMissing = " does not exist.  ";
 
 constexpr const char* kMainForm =
     "VERSION 2.00\r\nBegin Form frmMain\r\n   Caption = \"Main\"\r\nEnd\r\nSub Form_Load ()\r\nx = 1\r\nEnd Sub\r\n";
@@ -161,7 +164,7 @@ TEST_F(ProjectCommands, AMissingModuleAndABinaryFormAreSkippedWithTheProgramsMes
   WriteMak({"A.BAS", "MISSING.BAS", "BINARY.FRM"});
   const CliResult r = Run("format");
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.err, NotTextQuestion("MISSING.BAS") + NotTextQuestion("BINARY.FRM"));
+  EXPECT_EQ(r.err, SkipQuestion("MISSING.BAS", kMissing) + NotTextQuestion("BINARY.FRM"));
   const auto lines = LinesOf(r.out);
   ASSERT_EQ(lines.size(), 2u) << r.out;
   EXPECT_TRUE(lines[0].starts_with("A.BAS: "));
@@ -282,20 +285,22 @@ TEST_F(ProjectCommands, AHostileProjectFileReachesNothingOutside) {
   fs::create_directories(Proj());
   fs::create_symlink(outside / "SECRET.BAS", Proj() / "LINK.BAS");
   const std::string hostPath = (outside / "SECRET.BAS").string();
-  const std::vector<std::string> hostile = {"..\\outside\\SECRET.BAS",
-                                            "..\\..\\outside\\VICTIM.FRM",
-                                            "SUB\\..\\..\\outside\\SECRET.BAS",
-                                            hostPath,
-                                            "\\" + hostPath,
-                                            "..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\.." + hostPath,
-                                            "C:\\..\\outside\\SECRET.BAS",
-                                            "D:\\SECRET.BAS",
-                                            "LINK.BAS"};
+  // A host path without a drive is a name below the project directory, where there is none.
+  const std::pair<std::string, const char*> hostile[] = {
+      {"..\\outside\\SECRET.BAS", kOutside},
+      {"..\\..\\outside\\VICTIM.FRM", kOutside},
+      {"SUB\\..\\..\\outside\\SECRET.BAS", kOutside},
+      {hostPath, kMissing},
+      {"\\" + hostPath, kMissing},
+      {"..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\.." + hostPath, kOutside},
+      {"C:\\..\\outside\\SECRET.BAS", kOutside},
+      {"D:\\SECRET.BAS", kOutside},
+      {"LINK.BAS", kOutside}};
   std::vector<std::string> lines = {"GOOD.BAS", "C:\\VB\\SHARED.BAS"};
-  lines.insert(lines.end(), hostile.begin(), hostile.end());
+  for (const auto& [line, problem] : hostile) lines.push_back(line);
   WriteMak(lines);
   std::string questions;
-  for (const std::string& line : hostile) questions += NotTextQuestion(line);
+  for (const auto& [line, problem] : hostile) questions += SkipQuestion(line, problem);
 
   const auto snapshot = SnapshotFiles(work.path());
   const auto tree = ListTree(work.path());

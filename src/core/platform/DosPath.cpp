@@ -1,6 +1,7 @@
 #include "platform/DosPath.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "platform/DosName.h"
@@ -27,18 +28,79 @@ std::string_view WithoutTrailingBlanks(std::string_view name) {
   return end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
 }
 
-bool Exists(const fs::path& path) {
+std::string UpperAsciiName(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper) c = UpperAscii(c);
+  return upper;
+}
+
+// A missing name as it is kept: without its trailing blanks, except that a name of blanks only
+// stays as written (dropping it would join its neighbours).
+std::string KeptName(std::string_view name) {
+  const std::string_view trimmed = WithoutTrailingBlanks(name);
+  return std::string(trimmed.empty() ? name : trimmed);
+}
+
+bool Exists(const std::string& dir, std::string_view name) {
+  std::string path = dir;
+  if (path.empty() || path.back() != '/') path += '/';
+  path += name;
   std::error_code ec;
   return fs::exists(fs::symlink_status(path, ec));
 }
 
+// A resolved path as a string without a trailing separator (the root itself excepted).
+std::string RootText(const fs::path& resolved) {
+  std::string text = resolved.native();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+// Whether the resolved path is the root or lies below it; both are normal, so comparing the
+// text compares whole components.
+bool IsWithin(const std::string& path, const std::string& root) {
+  if (root == "/") return path.starts_with('/');
+  return path.starts_with(root) && (path.size() == root.size() || path[root.size()] == '/');
+}
+
+}  // namespace
+
+const TDosPaths::TListing& TDosPaths::ListingOf(const std::string& dir) const {
+  const auto [it, added] = cache_->listings.try_emplace(dir);
+  TListing& listing = it->second;
+  if (!added) return listing;
+  std::error_code ec;
+  fs::directory_iterator entries(dir, ec);
+  if (ec) return listing;
+  for (fs::directory_iterator end; !ec && entries != end; entries.increment(ec)) {
+    std::string name = entries->path().filename().string();
+    std::error_code typeError;
+    if (entries->is_symlink(typeError)) listing.links.insert(name);
+    std::string& first = listing.byUpper[UpperAsciiName(name)];
+    if (first.empty() || name < first) first = name;
+    listing.names.insert(std::move(name));
+  }
+  listing.listed = !ec;
+  return listing;
+}
+
 // The name under which dir holds name: as written, without trailing blanks, or in another
 // letter case (the first in sorted order when several match).
-std::optional<std::string> FindEntry(const fs::path& dir, std::string_view name) {
-  if (Exists(dir / name)) return std::string(name);
+std::optional<std::string> TDosPaths::FindEntry(const std::string& dir, std::string_view name) const {
   const std::string_view trimmed = WithoutTrailingBlanks(name);
+  if (cache_) {
+    if (const TListing& listing = ListingOf(dir); listing.listed) {
+      if (listing.names.contains(std::string(name))) return std::string(name);
+      if (trimmed.empty()) return std::nullopt;
+      if (listing.names.contains(std::string(trimmed))) return std::string(trimmed);
+      const auto found = listing.byUpper.find(UpperAsciiName(trimmed));
+      if (found == listing.byUpper.end()) return std::nullopt;
+      return found->second;
+    }
+  }
+  if (Exists(dir, name)) return std::string(name);
   if (trimmed.empty()) return std::nullopt;
-  if (trimmed.size() != name.size() && Exists(dir / trimmed)) return std::string(trimmed);
+  if (trimmed.size() != name.size() && Exists(dir, trimmed)) return std::string(trimmed);
   std::optional<std::string> found;
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -48,15 +110,25 @@ std::optional<std::string> FindEntry(const fs::path& dir, std::string_view name)
   return found;
 }
 
-std::vector<std::string> Components(const fs::path& path) {
-  std::vector<std::string> parts;
-  for (const fs::path& part : path) {
-    if (!part.empty()) parts.push_back(part.string());
+std::optional<fs::path> TDosPaths::Resolve(const fs::path& located) const {
+  if (!cache_) return ResolvePath(located);
+  // Located paths are normal: the name is what follows the last separator.
+  const std::string& text = located.native();
+  const std::size_t slash = text.rfind('/');
+  const std::string name = slash == std::string::npos ? text : text.substr(slash + 1);
+  const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : text.substr(0, slash);
+  if (name.empty() || name == "." || name == "..") return ResolvePath(located);
+  if (const TListing& listing = ListingOf(parent); !listing.listed || listing.links.contains(name)) {
+    return ResolvePath(located);
   }
-  return parts;
+  const auto [it, added] = cache_->resolvedDirs.try_emplace(parent);
+  if (added) it->second = ResolvePath(parent);
+  if (!it->second) return std::nullopt;
+  std::string resolved = it->second->native();
+  if (resolved.back() != '/') resolved += '/';
+  resolved += name;
+  return fs::path(std::move(resolved));
 }
-
-}  // namespace
 
 std::optional<fs::path> ResolvePath(const fs::path& path) {
   std::error_code ec;
@@ -80,12 +152,9 @@ TDriveMap ReadDriveMap() {
 bool LiesInside(const fs::path& path, const std::vector<fs::path>& roots) {
   const auto resolved = ResolvePath(path);
   if (!resolved) return false;
-  const std::vector<std::string> parts = Components(*resolved);
   return std::any_of(roots.begin(), roots.end(), [&](const fs::path& root) {
     const auto resolvedRoot = ResolvePath(root);
-    if (!resolvedRoot) return false;
-    const std::vector<std::string> rootParts = Components(*resolvedRoot);
-    return rootParts.size() <= parts.size() && std::equal(rootParts.begin(), rootParts.end(), parts.begin());
+    return resolvedRoot && IsWithin(resolved->native(), RootText(*resolvedRoot));
   });
 }
 
@@ -93,19 +162,50 @@ TDosPaths::TDosPaths(TDriveMap drives) : drives_(std::move(drives)) {
   for (const auto& [letter, root] : drives_) AllowRoot(root);
 }
 
-void TDosPaths::AllowRoot(const fs::path& dir) { roots_.push_back(dir); }
+// A root is resolved once, when it is allowed: resolving every root at every check cost more
+// than the rest of a run's file work.
+void TDosPaths::AllowRoot(const fs::path& dir) {
+  if (const auto resolved = ResolvePath(dir)) roots_.push_back(RootText(*resolved));
+}
 
-void TDosPaths::SetOutputRoot(const fs::path& dir) { outputRoot_ = dir; }
+void TDosPaths::SetOutputRoot(const fs::path& dir) {
+  const auto resolved = ResolvePath(dir);
+  outputRoot_ = resolved ? std::optional(RootText(*resolved)) : std::nullopt;
+}
 
-std::vector<fs::path> TDosPaths::ReadableRoots() const {
-  std::vector<fs::path> roots = roots_;
-  if (outputRoot_) roots.push_back(*outputRoot_);
-  return roots;
+bool TDosPaths::Readable(const fs::path& resolved) const {
+  const std::string& path = resolved.native();
+  if (outputRoot_ && IsWithin(path, *outputRoot_)) return true;
+  return std::any_of(roots_.begin(), roots_.end(), [&](const std::string& root) { return IsWithin(path, root); });
+}
+
+void TDosPaths::CacheLookups(bool on) {
+  if (on) {
+    cache_.emplace();
+  } else {
+    cache_.reset();
+  }
 }
 
 std::optional<fs::path> TDosPaths::Locate(std::string_view dosPath) const {
   // A NUL would end the name early in every system call.
   if (dosPath.find('\0') != std::string_view::npos) return std::nullopt;
+  const std::size_t cut = dosPath.find_last_of("\\/");
+  const std::string_view name = cut == std::string_view::npos ? std::string_view() : dosPath.substr(cut + 1);
+  if (!cache_ || name.empty() || name == "." || name == "..") return LocateWhole(dosPath);
+
+  // The lines of a project file share a few directories: each is located once.
+  const auto [it, added] = cache_->locatedDirs.try_emplace(std::string(dosPath.substr(0, cut + 1)));
+  if (added) it->second = LocateWhole(it->first);
+  if (!it->second) return std::nullopt;
+  std::string located = it->second->native() == "." ? std::string() : it->second->native();
+  if (!located.empty() && located.back() != '/') located += '/';
+  const auto entry = FindEntry(located.empty() ? std::string(".") : located, name);
+  located += entry ? *entry : KeptName(name);
+  return fs::path(std::move(located));
+}
+
+std::optional<fs::path> TDosPaths::LocateWhole(std::string_view dosPath) const {
   fs::path base;
   bool driveRoot = false;
   if (dosPath.size() >= 2 && IsDriveLetter(dosPath[0]) && dosPath[1] == ':') {
@@ -120,11 +220,15 @@ std::optional<fs::path> TDosPaths::Locate(std::string_view dosPath) const {
 
   std::vector<std::string> parts;
   std::size_t found = 0;  // the leading parts that exist on disk under these names
-  const auto dirOf = [&] {
-    fs::path dir = base.empty() ? fs::path(".") : base;
-    for (const std::string& part : parts) dir /= part;
-    return dir;
+  std::string foundDir;   // base and the parts found, kept as they grow
+  const auto rebuildFoundDir = [&] {
+    foundDir = base.empty() ? std::string(".") : base.native();
+    for (std::size_t i = 0; i < found; ++i) {
+      if (foundDir.back() != '/') foundDir += '/';
+      foundDir += parts[i];
+    }
   };
+  rebuildFoundDir();
   while (!dosPath.empty()) {
     std::size_t end = 0;
     while (end < dosPath.size() && !IsPathSeparator(dosPath[end])) ++end;
@@ -135,6 +239,7 @@ std::optional<fs::path> TDosPaths::Locate(std::string_view dosPath) const {
       if (!parts.empty() && parts.back() != "..") {
         parts.pop_back();
         found = std::min(found, parts.size());
+        rebuildFoundDir();
       } else if (driveRoot) {
         return std::nullopt;
       } else if (!base.empty()) {
@@ -142,31 +247,34 @@ std::optional<fs::path> TDosPaths::Locate(std::string_view dosPath) const {
       } else {
         parts.emplace_back("..");
         found = parts.size();
+        rebuildFoundDir();
       }
       continue;
     }
     std::optional<std::string> entry;
-    if (found == parts.size()) entry = FindEntry(dirOf(), name);
+    if (found == parts.size()) entry = FindEntry(foundDir, name);
     if (entry) {
+      if (foundDir.back() != '/') foundDir += '/';
+      foundDir += *entry;
       parts.push_back(std::move(*entry));
       found = parts.size();
     } else {
-      // A name of blanks only stays as written: dropping it would join its neighbours.
-      const std::string_view trimmed = WithoutTrailingBlanks(name);
-      parts.emplace_back(trimmed.empty() ? name : trimmed);
+      parts.emplace_back(KeptName(name));
     }
   }
-  fs::path located = base;
-  for (const std::string& part : parts) located /= part;
-  if (located.empty()) located = ".";
-  return located;
+  std::string located = base.native();
+  for (const std::string& part : parts) {
+    if (!located.empty() && located.back() != '/') located += '/';
+    located += part;
+  }
+  return located.empty() ? fs::path(".") : fs::path(std::move(located));
 }
 
 std::optional<fs::path> TDosPaths::ForReading(std::string_view dosPath) const {
   const auto located = Locate(dosPath);
   if (!located) return std::nullopt;
-  const auto resolved = ResolvePath(*located);
-  if (!resolved || !LiesInside(*resolved, ReadableRoots())) return std::nullopt;
+  const auto resolved = Resolve(*located);
+  if (!resolved || !Readable(*resolved)) return std::nullopt;
   return resolved;
 }
 
@@ -177,7 +285,7 @@ std::optional<fs::path> TDosPaths::ForWriting(std::string_view dosPath) const {
   if (name.empty() || name == "." || name == "..") return std::nullopt;
   const auto dir = ResolvePath(located->has_parent_path() ? located->parent_path() : fs::path("."));
   if (!dir) return std::nullopt;
-  if (!outputRoot_ || !LiesInside(*dir, {*outputRoot_})) return std::nullopt;
+  if (!outputRoot_ || !IsWithin(dir->native(), *outputRoot_)) return std::nullopt;
   return *dir / name;
 }
 

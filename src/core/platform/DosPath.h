@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <string_view>
 #include <vector>
 
@@ -47,12 +50,37 @@ class TDosPaths {
   // path itself is kept, since a write replaces it rather than following it.
   std::optional<std::filesystem::path> ForWriting(std::string_view dosPath) const;
 
+  // While on, each directory is listed and resolved once and lookups use what was found then:
+  // for reading a project file of many lines, during which the directories do not change.
+  void CacheLookups(bool on);
+
  private:
-  std::vector<std::filesystem::path> ReadableRoots() const;
+  // The names of a directory read once, so that a project file of many lines does not list
+  // the same directory for each of them.
+  struct TListing {
+    bool listed = false;  // false: the directory could not be read
+    std::unordered_set<std::string> names;
+    std::unordered_set<std::string> links;
+    std::unordered_map<std::string, std::string> byUpper;  // upper-cased name -> first in sorted order
+  };
+  struct TCache {
+    std::unordered_map<std::string, TListing> listings;  // by host directory
+    std::unordered_map<std::string, std::optional<std::filesystem::path>> resolvedDirs;
+    // By the directory part of a path as the user wrote it, separator included.
+    std::unordered_map<std::string, std::optional<std::filesystem::path>> locatedDirs;
+  };
+
+  std::optional<std::filesystem::path> LocateWhole(std::string_view dosPath) const;
+  const TListing& ListingOf(const std::string& dir) const;
+  std::optional<std::string> FindEntry(const std::string& dir, std::string_view name) const;
+  std::optional<std::filesystem::path> Resolve(const std::filesystem::path& located) const;
+  bool Readable(const std::filesystem::path& resolved) const;
 
   TDriveMap drives_;
-  std::vector<std::filesystem::path> roots_;
-  std::optional<std::filesystem::path> outputRoot_;
+  // Resolved, without a trailing separator.
+  std::vector<std::string> roots_;
+  std::optional<std::string> outputRoot_;
+  mutable std::optional<TCache> cache_;
 };
 
 }  // namespace tidemark

@@ -3,6 +3,7 @@
 #include "platform/DosName.h"
 #include "platform/FileOps.h"
 #include "platform/TextLines.h"
+#include "project/ModuleFileCheck.h"
 #include "project/TextFile.h"
 #include "text/CaseBlind.h"
 
@@ -13,9 +14,11 @@ constexpr std::string_view kInvalidProject = "Invalid VB .MAK file.  Unable to p
 constexpr std::string_view kEmptyProject = ".MAK file is empty.";
 constexpr std::string_view kCaption = "Tidemark/VB";
 
-std::string NotTextQuestion(std::string_view line) {
+constexpr std::string_view kProjectFileItself = " is the project file itself.  ";
+
+std::string SkipQuestion(std::string_view line, std::string_view problem) {
   std::string text(line);
-  text += " is not an ASCII file.  ";
+  text += problem;
   text += "It will not be added to the project.  Select Cancel to quit ";
   text += "loading the project or OK to continue.";
   return text;
@@ -23,18 +26,34 @@ std::string NotTextQuestion(std::string_view line) {
 
 enum class TLineOutcome { Added, Skipped, Cancelled };
 
-TLineOutcome ReadModuleLine(TSourceMgt& project, const std::string& line, THost& host) {
+// Styled, the project file would land on its own flattened copy.
+bool IsTheProjectFile(const TSourceMgt& project, const std::string& path, const std::filesystem::path& makFile,
+                      std::string_view extension) {
+  if (extension != ".MAK") return false;
+  const auto hostPath = project.Paths.ForReading(path);
+  std::error_code ec;
+  return hostPath && std::filesystem::equivalent(*hostPath, makFile, ec);
+}
+
+TLineOutcome ReadModuleLine(TSourceMgt& project, const std::string& line, const std::filesystem::path& makFile,
+                            THost& host) {
   if (line.find('=') != std::string::npos) return TLineOutcome::Skipped;  // a setting line
   const std::string extension = UpperCase(ExtensionOf(line));
   if (extension == ".DLL" || extension == ".VBX") return TLineOutcome::Skipped;
 
   std::string path = project.LinePath(line);
-  const auto hostPath = project.Paths.ForReading(path);
-  if (!hostPath || !IsTextFile(*hostPath)) {
+  const TModuleFileState state = CheckModuleFile(project.Paths, path);
+  const std::string_view problem = state != TModuleFileState::Text ? ModuleFileProblem(state)
+                                   : IsTheProjectFile(project, path, makFile, extension) ? kProjectFileItself
+                                                                                          : std::string_view();
+  if (!problem.empty()) {
     host.SetBusyCursor(false);
-    const TModalResult answer = host.MessageDlg(NotTextQuestion(line), TMsgDlgType::Warning, TMsgDlgButtons::OKCancel);
+    const TModalResult answer =
+        host.MessageDlg(SkipQuestion(line, problem), TMsgDlgType::Warning, TMsgDlgButtons::OKCancel);
     host.SetBusyCursor(true);
-    return answer == TModalResult::OK ? TLineOutcome::Skipped : TLineOutcome::Cancelled;
+    if (answer != TModalResult::OK) return TLineOutcome::Cancelled;
+    project.SkippedLines.push_back(line);
+    return TLineOutcome::Skipped;
   }
 
   auto module = std::make_unique<TVBModule>();
@@ -76,11 +95,13 @@ std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDri
   bool cancelled = false;
   {
     TBusyCursor busy(host);
+    project->Paths.CacheLookups(true);
     for (int i = 0; i < lineCount && !cancelled; ++i) {
-      cancelled = ReadModuleLine(*project, project->MakLines[static_cast<std::size_t>(i)], host) ==
+      cancelled = ReadModuleLine(*project, project->MakLines[static_cast<std::size_t>(i)], *makFile, host) ==
                   TLineOutcome::Cancelled;
       host.SetProgress(i + 1);
     }
+    project->Paths.CacheLookups(false);
   }
   if (cancelled) return nullptr;
   if (project->Modules.empty()) {

@@ -18,6 +18,8 @@ class TSourceMgt {
   std::string ProjectDir;             // its directory, ending in a separator
   // In project file order; an entry keeps its address while the project is open.
   std::vector<std::unique_ptr<TVBModule>> Modules;
+  // The module lines the reader left out (missing, not text, ...), as written, in file order.
+  std::vector<std::string> SkippedLines;
   // Host paths of the project: its drives and the directories it may read and write.
   TDosPaths Paths;
 

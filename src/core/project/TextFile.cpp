@@ -1,7 +1,8 @@
 #include "project/TextFile.h"
 
+#include <algorithm>
 #include <fstream>
-#include <string_view>
+#include <string>
 
 namespace tidemark {
 
@@ -10,12 +11,26 @@ bool IsTextChar(char c) {
   return std::string_view("\r\n !'/\\#*.").find(c) != std::string_view::npos;
 }
 
+bool IsTextBytes(std::string_view bytes) {
+  if (bytes.empty() || !IsTextChar(bytes.front())) return false;
+  const std::size_t end = std::min(bytes.size(), TextTestSize);
+  for (std::size_t i = 0; i < end; ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c >= 32 || c == '\t' || c == '\r' || c == '\n') continue;
+    if (c == 26 && i + 1 == bytes.size()) continue;
+    return false;
+  }
+  return true;
+}
+
 bool IsTextFile(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
-  char first = 0;
-  return in.get(first) && IsTextChar(first);
+  std::string head(TextTestSize + 1, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return !in.bad() && IsTextBytes(head);
 }
 
 }  // namespace tidemark

@@ -120,6 +120,30 @@ TEST_F(DosPathTest, TheOutputRootIsTheLastOneSet) {
   EXPECT_EQ(paths.ForWriting((second / "A.FRM").string()), second / "A.FRM");
 }
 
+// A project file of many lines is read with the lookups cached: the answers must be the same.
+TEST_F(DosPathTest, CachedLookupsGiveTheSameAnswers) {
+  paths.SetOutputRoot(tmp / "proj");
+  fs::create_symlink(tmp / "outside" / "SECRET.BAS", tmp / "proj" / "LINK.BAS");
+  fs::create_symlink(tmp / "proj" / "Form1.frm", tmp / "proj" / "INSIDE.FRM");
+  fs::create_directory_symlink(tmp / "outside", tmp / "proj" / "LINKDIR");
+  const std::string cases[] = {
+      Dos("SUB\\UTIL.BAS"), Dos("sub/util.bas"),  Dos("FORM1.FRM  "),        Dos("MISSING\\SUB\\X.BAS"),
+      Dos("LINK.BAS"),      Dos("inside.frm"),    Dos("LINKDIR\\SECRET.BAS"), Dos("..\\outside\\SECRET.BAS"),
+      "C:\\VB\\grid.vbx", "C:\\..\\x",        Dos(""),                   Dos("SUB\\..\\FORM1.FRM"),
+  };
+  for (const std::string& path : cases) {
+    SCOPED_TRACE(path);
+    const auto located = paths.Locate(path);
+    const auto reading = paths.ForReading(path);
+    const auto writing = paths.ForWriting(path);
+    paths.CacheLookups(true);
+    EXPECT_EQ(paths.Locate(path), located);
+    EXPECT_EQ(paths.ForReading(path), reading);
+    EXPECT_EQ(paths.ForWriting(path), writing);
+    paths.CacheLookups(false);
+  }
+}
+
 TEST_F(DosPathTest, LiesInsideComparesWholeComponentsAfterResolvingDotDot) {
   const std::vector<fs::path> roots = {tmp / "proj"};
   EXPECT_TRUE(LiesInside(tmp / "proj", roots));

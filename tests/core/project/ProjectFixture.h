@@ -37,11 +37,13 @@ class ProjectFixture : public testing::Test {
   ScriptedHost host;
 };
 
-// The question the reader asks about a module line that names no text file.
-inline std::string NotTextQuestion(const std::string& line) {
-  return line + " is not an ASCII file.  It will not be added to the project.  Select Cancel to quit loading "
-                "the project or OK to continue.";
+// The question the reader asks about a module line that names no text file; problem is what
+// it says of the file, ending in two blanks.
+inline std::string SkipQuestion(const std::string& line, const std::string& problem) {
+  return line + problem + "It will not be added to the project.  Select Cancel to quit loading "
+                          "the project or OK to continue.";
 }
+inline std::string NotTextQuestion(const std::string& line) { return SkipQuestion(line, " is not an ASCII file.  "); }
 
 // The Processed mark of every module, in project order.
 inline std::vector<bool> ProcessedMarks(const TSourceMgt& project) {

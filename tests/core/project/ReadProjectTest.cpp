@@ -117,25 +117,42 @@ TEST_F(ReadProjectTest, RefusesAProjectFileThatIsNotText) {
 TEST_F(ReadProjectTest, AsksAboutEveryLineThatNamesNoTextFileAndSkipsItOnOK) {
   WriteModule(Proj() / "GOOD.BAS");
   WriteFileBytes(Proj() / "BINARY.FRM", std::string("\xfc\x00\x01\x02", 4));
+  // The binary form of the first versions begins with "#", which passes the first-byte test.
+  WriteFileBytes(Proj() / "EARLY.FRM", std::string("#\x02\x00\x10" "Form1\r\n", 11));
   WriteFileBytes(Proj() / "EMPTY.BAS", "");
   fs::create_directories(Proj() / "ADIR.BAS");
-  WriteMak({"MISSING.BAS", "BINARY.FRM", "GOOD.BAS", "", "EMPTY.BAS", "ADIR.BAS"});
-  host.Answers = {TModalResult::OK, TModalResult::OK, TModalResult::OK, TModalResult::OK, TModalResult::OK};
+  ASSERT_EQ(::mkfifo((Proj() / "PIPE.BAS").c_str(), 0600), 0);
+  WriteModule(Outside() / "SECRET.BAS");
+  WriteMak({"MISSING.BAS", "BINARY.FRM", "GOOD.BAS", "", "EMPTY.BAS", "ADIR.BAS", "EARLY.FRM", "PIPE.BAS",
+            "..\\outside\\SECRET.BAS", "proj.mak"});
+  host.Answers.assign(9, TModalResult::OK);
   const auto project = Read();
   ASSERT_TRUE(project);
   ASSERT_EQ(project->Modules.size(), 1u);
   EXPECT_EQ(project->Modules[0]->FileName, "GOOD.BAS");
+  EXPECT_EQ(project->SkippedLines, (std::vector<std::string>{"MISSING.BAS", "BINARY.FRM", "", "EMPTY.BAS",
+                                                              "ADIR.BAS", "EARLY.FRM", "PIPE.BAS",
+                                                              "..\\outside\\SECRET.BAS", "proj.mak"}));
 
-  const std::vector<std::string> questions = {NotTextQuestion("MISSING.BAS"), NotTextQuestion("BINARY.FRM"),
-                                              NotTextQuestion(""), NotTextQuestion("EMPTY.BAS"),
-                                              NotTextQuestion("ADIR.BAS")};
+  using test::SkipQuestion;
+  const std::vector<std::string> questions = {
+      SkipQuestion("MISSING.BAS", " does not exist.  "),
+      NotTextQuestion("BINARY.FRM"),
+      SkipQuestion("", " is not a regular file.  "),
+      SkipQuestion("EMPTY.BAS", " is empty.  "),
+      SkipQuestion("ADIR.BAS", " is not a regular file.  "),
+      NotTextQuestion("EARLY.FRM"),
+      SkipQuestion("PIPE.BAS", " is not a regular file.  "),
+      SkipQuestion("..\\outside\\SECRET.BAS", " lies outside the project directory and the mapped drives.  "),
+      SkipQuestion("proj.mak", " is the project file itself.  "),
+  };
   EXPECT_EQ(host.MessageTexts(), questions);
   for (const auto& m : host.Messages) {
     EXPECT_EQ(m.Type, TMsgDlgType::Warning);
     EXPECT_EQ(m.Buttons, TMsgDlgButtons::OKCancel);
   }
   // The normal cursor while the question is on screen, the hourglass again after it.
-  const std::vector<std::string> firstLine = {"range 0 6", "busy 1", "busy 0", "message " + questions[0],
+  const std::vector<std::string> firstLine = {"range 0 10", "busy 1", "busy 0", "message " + questions[0],
                                               "busy 1", "progress 1"};
   EXPECT_EQ(std::vector<std::string>(host.Events.begin(), host.Events.begin() + 6), firstLine);
   EXPECT_FALSE(host.Busy);
@@ -147,7 +164,7 @@ TEST_F(ReadProjectTest, CancelInTheQuestionStopsAtOnceAndLeavesNoProject) {
   WriteMak({"A.BAS", "MISSING.BAS", "C.BAS", "ALSO-MISSING.BAS"});
   host.Answers = {TModalResult::Cancel};
   EXPECT_FALSE(Read());
-  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{NotTextQuestion("MISSING.BAS")});
+  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{test::SkipQuestion("MISSING.BAS", " does not exist.  ")});
   EXPECT_EQ(host.ProgressValues, (std::vector<int>{1, 2}));
   EXPECT_FALSE(host.Busy);
 }
@@ -174,7 +191,12 @@ TEST_F(ReadProjectTest, ReadsNothingOutsideTheProjectAndTheMappedDrives) {
   ASSERT_EQ(project->Modules.size(), 1u);
   EXPECT_EQ(project->Modules[0]->FileName, "GOOD.BAS");
   std::vector<std::string> questions;
-  for (const std::string& line : hostile) questions.push_back(NotTextQuestion(line));
+  for (const std::string& line : hostile) {
+    // A host path without a drive is a name below the project directory, where there is none.
+    const bool below = line == (Outside() / "SECRET.BAS").string();
+    questions.push_back(test::SkipQuestion(
+        line, below ? " does not exist.  " : " lies outside the project directory and the mapped drives.  "));
+  }
   EXPECT_EQ(host.MessageTexts(), questions);
 }
 
@@ -268,7 +290,7 @@ TEST_F(ReadProjectTest, AModuleThatCannotBeOpenedIsAskedAbout) {
   const auto project = Read();
   ASSERT_TRUE(project);
   EXPECT_EQ(project->Modules.size(), 1u);
-  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{NotTextQuestion("LOCKED.BAS")});
+  EXPECT_EQ(host.MessageTexts(), std::vector<std::string>{test::SkipQuestion("LOCKED.BAS", " cannot be read.  ")});
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(IsTextChar, AcceptsLettersDigitsLineEndsBlankAndSevenMarks) {
   EXPECT_EQ(accepted, "\n\r !#'*./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\\abcdefghijklmnopqrstuvwxyz");
 }
 
-TEST(IsTextFile, TestsTheFirstByteOfARegularFile) {
+TEST(IsTextFile, TestsTheFirstByteAndTheControlBytesOfTheFirstFourKilobytes) {
   TempDir tmp;
   const struct {
     const char* name;
@@ -38,6 +38,15 @@ TEST(IsTextFile, TestsTheFirstByteOfARegularFile) {
       {"tab first", "\tSub Main ()", false},
       {"accented letter first", "\xc9t\xe9", false},
       {"empty file", "", false},
+      {"tabs and line ends", "Sub Main ()\r\n\tx = 1\n\ry = 2\r\n", true},
+      {"end-of-file mark last", "Sub Main ()\r\n\x1a", true},
+      {"end-of-file mark only", "\x1a", false},
+      {"end-of-file mark not last", "Sub Main ()\r\n\x1a\r\n", false},
+      {"binary form of the first versions", std::string("#\x02\x00\x10" "Form1", 9), false},
+      {"escape byte", "x = \"\x1b[0m\"\r\n", false},
+      {"control byte at the last tested position", "' " + std::string(4093, 'x') + "\x01", false},
+      {"control byte after the first 4 KB", "' " + std::string(4094, 'x') + "\x01", true},
+      {"end-of-file mark at 4 KB with more after", "' " + std::string(4093, 'x') + "\x1a" + "x", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
