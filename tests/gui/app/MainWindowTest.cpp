@@ -176,13 +176,16 @@ class MainWindowTest : public QObject {
                                  << false;
     QTest::newRow("no modules") << QByteArray("Title=\"x\"\r\nC:\\WINDOWS\\GRID.VBX\r\n") << QByteArray()
                                 << QStringList({".MAK file is empty."}) << false;
-    QTest::newRow("missing module") << QByteArray("ONE.BAS\r\n") << QByteArray() << QStringList({notText}) << false;
+    QTest::newRow("missing module") << QByteArray("ONE.BAS\r\n") << QByteArray()
+                                    << QStringList({"ONE.BAS does not exist.  It will not be added to the project.  "
+                                                    "Select Cancel to quit loading the project or OK to continue."})
+                                    << false;
     QTest::newRow("binary module") << QByteArray("ONE.BAS\r\n") << QByteArray("\xfc\x01\x02", 3)
                                    << QStringList({notText}) << false;
     QTest::newRow("module outside")
         << QByteArray("..\\OUTSIDE.BAS\r\n") << QByteArray("Sub A ()\r\nEnd Sub\r\n")
-        << QStringList({"..\\OUTSIDE.BAS is not an ASCII file.  It will not be added to the project.  Select "
-                        "Cancel to quit loading the project or OK to continue."})
+        << QStringList({"..\\OUTSIDE.BAS lies outside the project directory and the mapped drives.  It will not be "
+                        "added to the project.  Select Cancel to quit loading the project or OK to continue."})
         << false;
   }
 
