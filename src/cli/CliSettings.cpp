@@ -13,8 +13,10 @@ namespace tidemark::cli {
 void AddSettingsOptions(CLI::App& command, SettingsOptions& options) {
   auto* file = command.add_option("--settings", options.settingsFile, "settings file to use instead of TIDEMARK.INI");
   command.add_flag("--defaults", options.defaults, "use the default settings, ignore TIDEMARK.INI")->excludes(file);
+  // One value per --set, so that a file after it is not taken for another setting.
   command.add_option("--set", options.sets, "change one setting: INI key and value, e.g. IfThenSplit=1")
-      ->type_name("KEY=VALUE");
+      ->type_name("KEY=VALUE")
+      ->allow_extra_args(false);
   command.add_option("--tab-width", options.tabWidth, "blanks per tab (default: TabStops of VB.INI, else 4)")
       ->check(CLI::Range(1, 80));
   command.add_option("--date", options.date, "the date procedure headers show (default: today)");
@@ -40,10 +42,15 @@ void LoadSettings(const SettingsOptions& options, TSettingsStore& store, THost& 
     if (eq == std::string::npos) throw ECliError("--set needs KEY=VALUE, not \"" + assignment + "\"");
     source.Overrides.emplace_back(assignment.substr(0, eq), assignment.substr(eq + 1));
   }
+  std::vector<std::string> ignored;
   try {
-    StartSettings(store, source, host);
+    ignored = StartSettings(store, source, host);
   } catch (const ESettingError& e) {
     throw ECliError(e.what());
+  }
+  const std::string shown = options.settingsFile.empty() ? "TIDEMARK.INI" : options.settingsFile;
+  for (const std::string& warning : ignored) {
+    host.MessageDlg(shown + ": " + warning, TMsgDlgType::Warning, TMsgDlgButtons::OK);
   }
   ApplySpellingSwitches(options, store, host);
 }

@@ -28,7 +28,9 @@ void AddSettingsOptions(CLI::App& command, SettingsOptions& options);
 
 // The store as the desktop program would hold it after opening a project: TIDEMARK.INI of the
 // settings directory (or --settings, or nothing with --defaults), every --set, then the header
-// templates of the files the settings name. Raises ECliError for a malformed --set.
+// templates of the files the settings name. A value of the file that is ignored is warned of
+// through host; a command loads its settings once, so each is warned of once. Raises ECliError
+// for a malformed --set or one out of range.
 void LoadSettings(const SettingsOptions& options, TSettingsStore& store, THost& host);
 
 // --tab-width, else TabStops of VB.INI in the settings directory.

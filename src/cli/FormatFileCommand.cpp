@@ -45,8 +45,14 @@ TModuleKind KindOf(const FormatFileOptions& options) {
 
 int Run(const FormatFileOptions& options) {
   TConsoleHost host(stderr, true);
+  TSettingsStore settings;
+  LoadSettings(options.settings, settings, host);
+  const std::string bytes = ReadInput(options.file);
+  if (const auto problem = TextProblem(bytes)) {
+    throw ECliError((options.file == "-" ? std::string("The standard input") : options.file) + *problem);
+  }
   const TStyledFile file =
-      StyleModuleFile(ReadInput(options.file), options.file, KindOf(options), options.settings, options.verify, host);
+      StyleModuleFile(bytes, options.file, KindOf(options), settings, options.settings, options.verify, host);
   if (file.difference) throw ECliError(options.file + ": not written, " + DescribeDifference(*file.difference));
 
   const std::string out = JoinLinesCRLF(file.styled.Lines, [&](const TLine& line) {

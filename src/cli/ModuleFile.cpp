@@ -2,6 +2,8 @@
 
 #include "platform/DosName.h"
 #include "platform/TextLines.h"
+#include "project/ModuleFileCheck.h"
+#include "project/TextFile.h"
 #include "settings/SettingsStore.h"
 #include "text/CaseBlind.h"
 
@@ -11,10 +13,16 @@ bool IsProjectFile(std::string_view path) { return UpperCase(ExtensionOf(path)) 
 
 TModuleKind KindByExtension(std::string_view path) { return KindOfExtension(ExtensionOf(path)); }
 
+std::optional<std::string> TextProblem(std::string_view bytes) {
+  if (IsTextBytes(bytes)) return std::nullopt;
+  const std::string_view problem =
+      ModuleFileProblem(bytes.empty() ? TModuleFileState::Empty : TModuleFileState::NotText);
+  return std::string(problem.substr(0, problem.find_last_not_of(' ') + 1));
+}
+
 TStyledFile StyleModuleFile(const std::string& bytes, std::string_view name, TModuleKind kind,
-                            const SettingsOptions& options, bool verify, THost& host, TSpellChecker* spelling) {
-  TSettingsStore settings;
-  LoadSettings(options, settings, host);
+                            const TSettingsStore& settings, const SettingsOptions& options, bool verify,
+                            THost& host, TSpellChecker* spelling) {
   TRunState run;
   run.TabWidth = TabWidthFor(options);
   TStyledFile file;

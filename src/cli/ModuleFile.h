@@ -23,6 +23,10 @@ namespace tidemark::cli {
 bool IsProjectFile(std::string_view path);  // a .MAK file, in any letter case
 TModuleKind KindByExtension(std::string_view path);  // .FRM files are forms
 
+// None for bytes that pass the text test; otherwise what to say after the file's name
+// (" is not an ASCII file.", " is empty.").
+std::optional<std::string> TextProblem(std::string_view bytes);
+
 struct TStyledFile {
   std::vector<std::string> source;
   TStyledModule styled;
@@ -30,10 +34,10 @@ struct TStyledFile {
   std::optional<TMeaningDifference> difference;
 };
 
-// The settings of options, then the passes over the module's bytes, with the spelling check
-// of spelling when it is given.
+// The passes over the module's bytes with the settings a command loaded once, the tab width
+// and date of options, and the spelling check of spelling when it is given.
 TStyledFile StyleModuleFile(const std::string& bytes, std::string_view name, TModuleKind kind,
-                            const SettingsOptions& options, bool verify, THost& host,
-                            TSpellChecker* spelling = nullptr);
+                            const TSettingsStore& settings, const SettingsOptions& options, bool verify,
+                            THost& host, TSpellChecker* spelling = nullptr);
 
 }  // namespace tidemark::cli

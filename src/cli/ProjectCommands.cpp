@@ -105,12 +105,10 @@ void SelectOnly(TSourceMgt& project, const std::vector<std::string>& only) {
   }
 }
 
-void RunProject(Mode mode, const ProjectOptions& options, const std::string& input, TConsoleHost& host,
-                Reporter& reporter, TSpellingReport* spelling) {
+void RunProject(Mode mode, const ProjectOptions& options, const TSettingsStore& settings, const std::string& input,
+                TConsoleHost& host, Reporter& reporter, TSpellingReport* spelling) {
   auto project = ReadProject(AbsoluteInput(input), host);
   if (!project) throw ECliError("Unable to process " + input);
-  TSettingsStore settings;
-  LoadSettings(options.settings, settings, host);
   SelectOnly(*project, options.only);
 
   TRunState run;
@@ -130,12 +128,17 @@ void RunProject(Mode mode, const ProjectOptions& options, const std::string& inp
   }
 }
 
-void RunModuleFile(const ProjectOptions& options, const std::string& input, TConsoleHost& host, Reporter& reporter,
-                   TSpellingReport* spelling) {
+void RunModuleFile(const ProjectOptions& options, const TSettingsStore& settings, const std::string& input,
+                   TConsoleHost& host, Reporter& reporter, TSpellingReport* spelling) {
   const auto bytes = ReadWholeFile(input);
   if (!bytes) throw ECliError("Unable to read " + input);
-  const TStyledFile file = StyleModuleFile(*bytes, input, KindByExtension(input), options.settings, options.verify,
-                                           host, spelling ? &spelling->Checker() : nullptr);
+  if (const auto problem = TextProblem(*bytes)) {
+    host.MessageDlg(input + *problem, TMsgDlgType::Warning, TMsgDlgButtons::OK);
+    reporter.anyUnreadable = true;
+    return;
+  }
+  const TStyledFile file = StyleModuleFile(*bytes, input, KindByExtension(input), settings, options.settings,
+                                           options.verify, host, spelling ? &spelling->Checker() : nullptr);
   if (file.difference) {
     host.MessageDlg(input + ": " + DescribeDifference(*file.difference), TMsgDlgType::Warning, TMsgDlgButtons::OK);
     reporter.anyRefused = true;
@@ -152,16 +155,18 @@ int Run(Mode mode, const ProjectOptions& options) {
   }
   if (options.inputs.empty()) throw ECliError("Nothing to compare: give a project, module files or --rows A B");
   TConsoleHost host(stderr, options.settings.quiet);
+  TSettingsStore settings;
+  LoadSettings(options.settings, settings, host);
   Reporter reporter(mode, options.sideBySide, host);
   std::unique_ptr<TSpellingReport> spelling;
   if (options.settings.checksSpelling && options.settings.spelling) spelling = std::make_unique<TSpellingReport>(host);
   for (const auto& input : options.inputs) {
     if (IsProjectFile(input)) {
-      RunProject(mode, options, input, host, reporter, spelling.get());
+      RunProject(mode, options, settings, input, host, reporter, spelling.get());
     } else if (mode == Mode::Format) {
       throw ECliError("format takes a project file (.MAK); use format-file for one module");
     } else {
-      RunModuleFile(options, input, host, reporter, spelling.get());
+      RunModuleFile(options, settings, input, host, reporter, spelling.get());
     }
   }
   if (reporter.anyRefused) return kExitBadInput;
@@ -191,7 +196,8 @@ void AddCommand(CLI::App& app, int& exitCode, Mode mode, const char* name, const
   }
   command->add_option("--only", options->only, "process only these modules, by file name")
       ->delimiter(',')
-      ->type_name("NAME,...");
+      ->type_name("NAME,...")
+      ->allow_extra_args(false);
   AddSettingsOptions(*command, options->settings);
   command->callback([options, &exitCode, mode] { exitCode = Run(mode, *options); });
 }

@@ -1,6 +1,7 @@
 // tidemark-vb: the command line over the core, for scripts, editors and CI.
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
   using namespace tidemark::cli;
   CLI::App app{"Tidemark/VB restyles the source code of Visual Basic projects.", "tidemark-vb"};
+  app.set_version_flag("--version", std::string("tidemark-vb ") + TIDEMARK_VERSION);
   app.require_subcommand(1);
   int exitCode = kExitDone;
   AddFormatFileCommand(app, exitCode);
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     app.exit(e);

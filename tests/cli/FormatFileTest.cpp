@@ -86,14 +86,59 @@ TEST_F(FormatFile, BadUsageAndUnreadableInputExitWithTwo) {
       {{"format-file", "--kind", "class"}, "kind"},
       {{"format-file", "--defaults", "--settings", "X.INI"}, "excludes"},
       {{"format-file", "--settings", (work / "NONE.INI").string()}, "NONE.INI"},
+      {{"format-file", "--set", "GrpSingleLineComments=99"}, "Setting \"GrpSingleLineComments\" takes -1 to 4, not 99"},
+      {{"format-file", "--set", "DefaultLineIndent=81"}, "Setting \"DefaultLineIndent\" takes 0 to 80, not 81"},
+      {{"format-file", "--set", "IfThenSplit=yes"}, "needs a number"},
+      {{"format-file", (work / "BINARY.FRM").string()}, "BINARY.FRM is not an ASCII file."},
+      {{"format-file", (work / "EMPTY.BAS").string()}, "EMPTY.BAS is empty."},
+      {{"format-file", "--defaults"}, "The standard input is not an ASCII file."},
       {{"no-such-command"}, "subcommand"},
   };
+  // The binary form of the first versions: "#" passes the first-byte test, the bytes after do not.
+  WriteFileBytes(work / "BINARY.FRM", std::string("#\x02\x00\x10" "Form1\r\nSub A ()\r\n", 21));
+  WriteFileBytes(work / "EMPTY.BAS", "");
   for (const auto& c : cases) {
-    const CliResult r = RunCli(c.args, home.path());
+    const CliResult r = RunCli(c.args, home.path(), c.args.back() == "--defaults" ? std::string("\x01\x02x\r\n") : "");
     EXPECT_EQ(r.exitCode, 2) << c.args.back();
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty());
   }
+}
+
+// Options before or after the file, each --set taking one setting.
+TEST_F(FormatFile, OptionsGoBeforeOrAfterTheFile) {
+  WriteFileBytes(work / "A.BAS", kModule);
+  const std::string expected = "Sub Main ()\r\n  If x Then\r\n    y = 1\r\n  End If\r\nEnd Sub\r\n";
+  const std::vector<std::vector<std::string>> orders = {
+      {"format-file", "--defaults", "--set", "OptionExplicitInsert=0", "--set", "DefaultLineIndent=2", "--set",
+       "IfThenElseIndent=2", "A.BAS"},
+      {"format-file", "A.BAS", "--defaults", "--set", "OptionExplicitInsert=0", "--set", "DefaultLineIndent=2",
+       "--set", "IfThenElseIndent=2"},
+      {"format-file", "--set", "OptionExplicitInsert=0", "A.BAS", "--set", "DefaultLineIndent=2", "--defaults",
+       "--set", "IfThenElseIndent=2"},
+  };
+  for (const auto& args : orders) {
+    const CliResult r = RunCli(args, home.path(), {}, work.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, expected);
+  }
+}
+
+// Clamped, the item beyond the last would be "Remove" and every comment would be lost.
+TEST_F(FormatFile, ARadioItemOutOfRangeInTheFileKeepsItsValueWithOneWarning) {
+  WriteFileBytes(home / "TIDEMARK.INI", "[General]\r\nOptionExplicitInsert=0\r\n[SingleLineComments]\r\n"
+                                        "GrpSingleLineComments=99\r\nSingleLineCommentBlocks=0\r\n");
+  const CliResult r = RunCli({"format-file"}, home.path(), "Sub Main ()\n' keep me\nx = 1\nEnd Sub\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "Sub Main ()\r\n' keep me\r\n    x = 1\r\nEnd Sub\r\n");
+  EXPECT_EQ(r.err, "TIDEMARK.INI: GrpSingleLineComments=99 is out of range (-1 to 4); the setting keeps its value\n");
+}
+
+TEST(Version, PrintsTheProgramAndItsVersion) {
+  TempDir home;
+  const CliResult cli = RunCli({"--version"}, home.path());
+  EXPECT_EQ(cli.exitCode, 0);
+  EXPECT_EQ(cli.out, std::string("tidemark-vb ") + TIDEMARK_VERSION + "\n");
 }
 
 TEST_F(FormatFile, MarksEveryCreatedLineAndKeepsAnAlignedDeclarationsMark) {

@@ -61,17 +61,29 @@ std::string UnknownKeyMessage(std::string_view key) {
 
 }  // namespace
 
-void ReadINIControls(TSettingsStore& store, std::string_view iniName) {
+std::string RangeText(const SettingDef& def) {
+  return std::to_string(def.minValue) + " to " + std::to_string(def.maxValue);
+}
+
+std::vector<std::string> ReadINIControls(TSettingsStore& store, std::string_view iniName) {
   const TProfileFile file(iniName);
+  std::vector<std::string> ignored;
   for (const SettingDef& def : SettingsCatalogue()) {
     if (def.kind == ControlKind::Edit) {
       if (auto text = file.ReadString(def.section, def.key); text && *text != AbsentMarker) {
         store.SetText(def.id, std::move(*text));
       }
     } else if (const auto number = file.ReadInteger(def.section, def.key)) {
+      // Clamped, an item beyond the last would land on the last one, "Remove" in two groups.
+      if (def.kind == ControlKind::RadioGroup && (*number < def.minValue || *number > def.maxValue)) {
+        ignored.push_back(std::string(def.key) + "=" + std::to_string(*number) + " is out of range (" +
+                          RangeText(def) + "); the setting keeps its value");
+        continue;
+      }
       store.SetNumber(def.id, *number);
     }
   }
+  return ignored;
 }
 
 void WriteINIControls(const TSettingsStore& store, std::string_view iniName) {
@@ -98,6 +110,10 @@ void ApplySettingText(TSettingsStore& store, std::string_view key, std::string_v
   if (!number) {
     throw ESettingError("Setting \"" + std::string(def.key) + "\" needs a number, not \"" +
                         std::string(value) + "\"");
+  }
+  if (*number < def.minValue || *number > def.maxValue) {
+    throw ESettingError("Setting \"" + std::string(def.key) + "\" takes " + RangeText(def) + ", not " +
+                        std::string(value));
   }
   store.SetNumber(*id, *number);
 }

@@ -20,8 +20,10 @@ struct TSettingsSource {
   std::vector<std::pair<std::string, std::string>> Overrides;
 };
 
-// Raises ESettingError for an override that cannot be applied (an unknown key, a value that
-// is not of the setting's form); the store then holds the file and the overrides before it.
-void StartSettings(TSettingsStore& store, const TSettingsSource& source, THost& host);
+// Returns a warning for each value of the file that is ignored (ReadINIControls). Raises
+// ESettingError for an override that cannot be applied (an unknown key, a value that is not of
+// the setting's form or out of its range); the store then holds the file and the overrides
+// before it.
+std::vector<std::string> StartSettings(TSettingsStore& store, const TSettingsSource& source, THost& host);
 
 }  // namespace tidemark

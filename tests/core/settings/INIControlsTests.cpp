@@ -165,10 +165,13 @@ TEST(ReadINIControls, ReadsNumbersIntoTheirRanges) {
       {"empty keeps the current value", "[Indents]\nDefaultLineIndent=\n", Setting::DefaultLineIndent, 7},
       {"missing key keeps the current value", "[Indents]\n", Setting::DefaultLineIndent, 7},
       {"key and section in any case", "[indents]\ndefaultlineindent = 12\n", Setting::DefaultLineIndent, 12},
-      {"item beyond the last", "[SingleLineComments]\nGrpSingleLineComments=9\n",
-       Setting::GrpSingleLineComments, 4},
-      {"item below none", "[SingleLineComments]\nGrpSingleLineComments=-3\n",
-       Setting::GrpSingleLineComments, -1},
+      // Clamped, an item beyond the last would be "Remove" and delete every comment.
+      {"item beyond the last keeps the current value", "[SingleLineComments]\nGrpSingleLineComments=9\n",
+       Setting::GrpSingleLineComments, 2},
+      {"item below none keeps the current value", "[SingleLineComments]\nGrpSingleLineComments=-3\n",
+       Setting::GrpSingleLineComments, 2},
+      {"no item chosen", "[SingleLineComments]\nGrpSingleLineComments=-1\n", Setting::GrpSingleLineComments, -1},
+      {"the last item", "[InLineComments]\nGrpInLineComments=3\n", Setting::GrpInLineComments, 3},
       {"key in another section is not this one", "[General]\nDefaultLineIndent=9\n",
        Setting::DefaultLineIndent, 7},
   };
@@ -177,6 +180,20 @@ TEST(ReadINIControls, ReadsNumbersIntoTheirRanges) {
         ReadInto(c.file, [](TSettingsStore& s) { s.SetNumber(Setting::DefaultLineIndent, 7); });
     EXPECT_EQ(store.Number(c.id), c.expected) << c.name;
   }
+}
+
+TEST(ReadINIControls, WarnsOfEachRadioItemOutOfRange) {
+  test::TempDir dir;
+  const fs::path ini = dir / "T.INI";
+  test::WriteFileBytes(ini, "[SingleLineComments]\nGrpSingleLineComments=99\n[InLineComments]\nGrpInLineComments=2\n"
+                            "GrpInLineCommentsFixedColUnavail=-2\n[Indents]\nDefaultLineIndent=120\n");
+  TSettingsStore store;
+  const std::vector<std::string> warnings = ReadINIControls(store, ini.string());
+  EXPECT_EQ(warnings, (std::vector<std::string>{
+                          "GrpSingleLineComments=99 is out of range (-1 to 4); the setting keeps its value",
+                          "GrpInLineCommentsFixedColUnavail=-2 is out of range (-1 to 3); the setting keeps its value"}));
+  EXPECT_EQ(store.Number(Setting::GrpInLineComments), 2);
+  EXPECT_EQ(store.Number(Setting::DefaultLineIndent), 80) << "a spin edit clamps";
 }
 
 TEST(ReadINIControls, ReadsBooleans) {
@@ -258,13 +275,15 @@ TEST(ApplySettingText, SetsValuesInTheirIniForm) {
   TSettingsStore store;
   ApplySettingText(store, "ifthensplit", "1");
   ApplySettingText(store, "DefaultLineIndent", " 0x10 ");
-  ApplySettingText(store, "InLineCommentsFixedColumn", "200");
+  ApplySettingText(store, "InLineCommentsFixedColumn", "80");
+  ApplySettingText(store, "GrpSingleLineComments", "-1");
   ApplySettingText(store, "BackupOnlyNewFiles", "1");
   ApplySettingText(store, "UserName", "SUCKS");
   ApplySettingText(store, "UserCompany", "");
   EXPECT_TRUE(store.Checked(Setting::IfThenSplit));
   EXPECT_EQ(store.Number(Setting::DefaultLineIndent), 16);
   EXPECT_EQ(store.Number(Setting::InLineCommentsFixedColumn), 80);
+  EXPECT_EQ(store.Number(Setting::GrpSingleLineComments), -1);
   EXPECT_TRUE(store.Checked(Setting::BackupOnlyNewFiles));
   EXPECT_FALSE(store.Checked(Setting::BackupMAKFiles));
   EXPECT_EQ(store.Text(Setting::UserName), "SUCKS");
@@ -291,6 +310,10 @@ TEST(ApplySettingText, SaysWhatIsWrong) {
             "Setting \"DefaultLineIndent\" needs a number, not \"four\"");
   EXPECT_EQ(ErrorOf("IfThenSplit", ""), "Setting \"IfThenSplit\" needs a number, not \"\"");
   EXPECT_EQ(ErrorOf("UserName", "two\nlines"), "Setting \"UserName\" cannot hold a line break");
+  EXPECT_EQ(ErrorOf("GrpSingleLineComments", "99"), "Setting \"GrpSingleLineComments\" takes -1 to 4, not 99");
+  EXPECT_EQ(ErrorOf("InLineCommentsFixedColumn", "200"),
+            "Setting \"InLineCommentsFixedColumn\" takes 1 to 80, not 200");
+  EXPECT_EQ(ErrorOf("IfThenSplit", "2"), "Setting \"IfThenSplit\" takes 0 to 1, not 2");
 }
 
 }  // namespace
