@@ -50,6 +50,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(main.height() - main.menuBar()->height(), 401);
     QVERIFY(!main.Project && !main.ProjectWindow && main.ProjectFileName.empty() && main.ProjectPath.empty());
     QCOMPARE(gui::HelpContextOf(main.ClientArea()), 2);
+    // The other long-lived windows exist from the start, hidden until they are needed.
+    QVERIFY(desktop.application->RunWindows && desktop.application->frmSpellDialog);
+    QWidgetList shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible()) shown << window;
+    }
+    QCOMPARE(shown, QWidgetList({&main}));
   }
 
   void readsNoSettingsAtStartUp() {
