@@ -1,6 +1,7 @@
 // Comment layout: the column of full-line comments, the place of in-line comments, and the
 // block lines that frame a long run of full-line comments.
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "formatter/StatementParts.h"
@@ -94,14 +95,18 @@ void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
   const auto qty = static_cast<std::size_t>(std::max(Number(Setting::SingleLineCommentGroupQty), 1));
   const std::string blockText =
       RepeatText(Settings.Text(Setting::SingleLineCommentBlockCharacters), Number(Setting::SingleLineCommentBlockCharacterTotal));
-  const auto isComment = [](const std::string& line) { return CommentPos(line) > 0 && IsCommentLine(line); };
+  const auto isComment = [](const std::string& line) {
+    const std::string_view t = TrimLeftView(line);
+    return !t.empty() && t.front() == '\'';
+  };
 
+  // The lines are moved into a new list from the first frame on; most passes make none.
   TLines framed;
-  framed.reserve(OutputLines.size());
-  std::size_t i = 0;
-  while (i < OutputLines.size()) {
-    if (i < from || !isComment(OutputLines[i].Text)) {
-      framed.push_back(std::move(OutputLines[i++]));
+  bool framing = false;
+  for (std::size_t i = from; i < OutputLines.size();) {
+    if (!isComment(OutputLines[i].Text)) {
+      if (framing) framed.push_back(std::move(OutputLines[i]));
+      ++i;
       continue;
     }
     std::size_t end = i;
@@ -113,11 +118,20 @@ void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
     // goes after a line that goes on on the next one.
     const bool frame = end < OutputLines.size() && end - i >= qty && Trim(block) != Trim(last) &&
                        !ContinuesLine(last) && !(i > 0 && ContinuesLine(OutputLines[i - 1].Text));
+    if (frame && !framing) {
+      framing = true;
+      framed.reserve(OutputLines.size() + 2 * (OutputLines.size() - i) / qty);
+      std::move(OutputLines.begin(), OutputLines.begin() + static_cast<std::ptrdiff_t>(i), std::back_inserter(framed));
+    }
+    if (!framing) {
+      i = end;
+      continue;
+    }
     if (frame) framed.push_back(TLine{block, NewChangedMark()});
     for (; i < end; ++i) framed.push_back(std::move(OutputLines[i]));
     if (frame) framed.push_back(TLine{std::move(block), NewChangedMark()});
   }
-  OutputLines = std::move(framed);
+  if (framing) OutputLines = std::move(framed);
 }
 
 }  // namespace tidemark

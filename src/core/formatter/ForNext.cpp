@@ -3,6 +3,7 @@
 #include "formatter/StatementParts.h"
 #include "formatter/TextOps.h"
 #include "formatter/VBSrcFmt.h"
+#include "text/Literals.h"
 
 namespace tidemark {
 
@@ -21,19 +22,27 @@ void TVBSrcFormatter::PopForVariable() {
   if (!ForStack.empty()) ForStack.pop_back();
 }
 
-void TVBSrcFormatter::TrackLoops(std::string& p) {
-  if (IsNextStatement(p)) RewriteNext(p);
+bool TVBSrcFormatter::TrackLoops(std::string& p, std::size_t& comment) {
+  bool rewritten = false;
+  if (IsNextStatement(p)) {
+    const std::string before = p;
+    RewriteNext(p);
+    rewritten = p != before;
+    comment = CommentStart(p);
+  }
+  const std::string_view code = TrimView(std::string_view(p).substr(0, comment));
   // Every For of the line opens a loop and every Next closes what it names, in the order they
   // stand: a For after a colon is known to its Next, and a loop opened and closed on one line
   // leaves the stack as it was. The statements of a single-line If never move it: the If is
   // one statement.
-  ForEachStatement(CodeOf(p), [this](std::string_view statement) {
+  ForEachStatement(code, [this](std::string_view statement) {
     if (IsForStatement(statement)) {
       PushForVariable(ForVariable(statement));
     } else if (IsNextStatement(statement)) {
       for (int k = LoopsClosedBy(statement); k > 0; --k) PopForVariable();
     }
   });
+  return rewritten;
 }
 
 void TVBSrcFormatter::RewriteNext(std::string& p) {

@@ -13,12 +13,18 @@ int TVBSrcFormatter::FormatPasses(const std::vector<std::string>& source, std::s
   int passes = 0;
   for (int pass = 0; pass < 3; ++pass) {
     if (pass == 2 && !Rewritten) break;
-    if (pass > 0) input = std::exchange(OutputLines, {});
+    // The previous pass's output is this one's input; its list's storage takes the output.
+    if (pass > 0) std::swap(input, OutputLines);
     OutputLines.clear();
     Rewritten = false;
     Host.SetProgressLabel(std::string(fileName) + " (Pass " + std::to_string(pass + 1) + ")");
     Host.SetProgress(0);
-    FormatModule(input, pass);
+    // Pass 0 keeps its input whole: the headers look back at the lines before the current one.
+    if (pass == 0) {
+      FormatModule(input, pass);
+    } else {
+      FormatModule(std::move(input), pass);
+    }
     ++passes;
     if (Run.RunCancelled) break;
   }

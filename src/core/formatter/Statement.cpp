@@ -53,10 +53,15 @@ bool IsMultiVar(std::string_view s) {
   return DeclarationHeadOf(DeclarationCode(s)).Kind == TDeclarationKind::Variables && HasComma(s);
 }
 
-bool IsForStatement(std::string_view s) { return StartsWithUpper(TrimView(s), "FOR "); }
+bool IsForStatement(std::string_view s) {
+  const std::string_view t = TrimLeftView(s);
+  // Only an F or an f upper-cases to F: most lines are told by their first character.
+  return !t.empty() && (t[0] == 'F' || t[0] == 'f') && StartsWithUpper(TrimView(t), "FOR ");
+}
 
 bool IsNextStatement(std::string_view s) {
   const std::string_view t = TrimView(s);
+  if (t.empty() || (t[0] != 'N' && t[0] != 'n')) return false;
   return (StartsWithUpper(t, "NEXT ") && !IsMemberNamedNext(t)) || (t.size() == 4 && StartsWithUpper(t, "NEXT"));
 }
 

@@ -43,6 +43,11 @@ bool TakesTheRest(std::string_view code);
 // statements, a single-line If or a Rem taking the rest of the line.
 template <class F>
 void ForEachStatement(std::string_view code, F f) {
+  // Most lines hold no colon at all: one statement, found without the scan.
+  if (code.find(':') == std::string_view::npos) {
+    f(code);
+    return;
+  }
   for (std::size_t start = 0; start <= code.size();) {
     const std::string_view rest = code.substr(start);
     const std::size_t colon = TakesTheRest(rest) ? std::string_view::npos : StatementColon(code, start);

@@ -17,6 +17,10 @@ int Position(std::size_t index) { return static_cast<int>(index) + 1; }
 
 std::string Spaces(int n) { return n > 0 ? std::string(static_cast<std::size_t>(n), kBlank) : std::string(); }
 
+void SetIndent(std::string& s, int n) {
+  s.replace(0, static_cast<std::size_t>(LeadingBlanks(s)), static_cast<std::size_t>(n > 0 ? n : 0), kBlank);
+}
+
 std::string LeftStr(std::string_view s, int n) {
   if (n <= 0) return {};
   return std::string(s.substr(0, static_cast<std::size_t>(n)));

@@ -11,6 +11,8 @@
 namespace tidemark {
 
 std::string Spaces(int n);
+// s becomes Spaces(n) + TrimLeft(s), in its own storage.
+void SetIndent(std::string& s, int n);
 std::string LeftStr(std::string_view s, int n);
 std::string RightStr(std::string_view s, int n);
 std::string TrimLeft(std::string_view s);

@@ -8,6 +8,7 @@
 #include "formatter/StatementParts.h"
 #include "formatter/TextOps.h"
 #include "text/FormDescription.h"
+#include "text/Literals.h"
 
 namespace tidemark {
 
@@ -34,7 +35,11 @@ void TVBSrcFormatter::Append(std::string text, TColorObject mark) {
   OutputLines.push_back(TLine{std::move(text), mark});
 }
 
-void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
+void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) { FormatLines(InputLines, nullptr, Pass); }
+
+void TVBSrcFormatter::FormatModule(TLines&& InputLines, int Pass) { FormatLines(InputLines, &InputLines, Pass); }
+
+void TVBSrcFormatter::FormatLines(const TLines& InputLines, TLines* spare, int Pass) {
   const int N = static_cast<int>(InputLines.size());
   const auto normalized = [&](int i) { return NormalizeLine(InputLines[static_cast<std::size_t>(i)].Text, Run.TabWidth); };
 
@@ -77,33 +82,54 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
   Host.SetProgressRange(FormStart, N);
   Host.SetProgress(FormStart);
 
-  std::string source = FormStart < N ? normalized(FormStart) : std::string();
   bool sourceContinues = FormStart > 0 && ContinuesLine(normalized(FormStart - 1));
   Input = &InputLines;
   InputStart = FormStart;
+  OutputLines.reserve(OutputLines.size() + InputLines.size() - static_cast<std::size_t>(FormStart));
+  // The line as the steps first see it: the input line itself, or its tabs expanded into a
+  // buffer kept from line to line. The working text p keeps its storage too.
+  std::string expanded;
   for (int i = FormStart; i < N && !Run.RunCancelled; ++i) {
     InputLine = i;
     Host.SetProgress(i);
     Host.ProcessMessages();
-    if (i > FormStart) source = std::move(NextLine);  // normalised as the next line last time
-    p = source;
-    NextLine = i < N - 1 ? normalized(i + 1) : std::string();
-    PrevLineContinues = std::exchange(sourceContinues, ContinuesLine(source));
+    const std::string& text = InputLines[static_cast<std::size_t>(i)].Text;
+    std::string_view source = text;
+    if (text.find('\t') != std::string::npos) source = expanded = NormalizeLine(text, Run.TabWidth);
+    p.assign(source);
+    // Where the comment begins, found once and moved with the indentation.
+    std::size_t comment = CommentStart(source);
+    const bool continues = ContinuesLine(source, comment);
+    PrevLineContinues = std::exchange(sourceContinues, continues);
     const bool InputChanged = Pass > 0 && InputLines[static_cast<std::size_t>(i)].Mark.BackColor == clYellow;
 
     LineNumber = i + 1;
     BlankLinesBefore = 0;
-    BeforeLineHook(p, Pass);
+    if (Pass == 0 && Checked(Setting::SpellingPerform) && !SpellCancelled) {
+      SpellCheckLine(p);
+      comment = CommentStart(p);
+    }
+    // The kind of the line, found once: the steps until the comment step change only its
+    // indentation, or rewrite a Next as a Next.
+    TStatementKind kind = ClassifyStatement(p);
+    BeforeLineHook(p, kind, Pass);
     bool emit = true;
-    if (Checked(Setting::CodeIndentPerform)) IndentLine(p);
+    if (Checked(Setting::CodeIndentPerform)) {
+      const int blanks = LeadingBlanks(p);
+      IndentLine(p, kind);
+      if (comment != std::string::npos) comment = comment - static_cast<std::size_t>(blanks) + static_cast<std::size_t>(LeadingBlanks(p));
+    }
     if (Pass == 1 && Checked(Setting::AlignMultiDimAs)) GroupDeclaration(p);
-    TrackLoops(p);
+    // The spelling step, the Next rewriting and the comment step may leave a line of another
+    // kind, or one that goes on on the next line where the source did not.
+    bool rewritten = TrackLoops(p, comment) || (Pass == 0 && Checked(Setting::SpellingPerform));
 
-    if (CommentPos(p) > 0) {
+    if (comment != std::string::npos) {
       if (IsCommentLine(p)) {
         PlaceCommentLine(p);
       } else {
         PlaceInLineComment(p);
+        rewritten = true;
       }
     }
 
@@ -111,12 +137,23 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
     // What follows the line goes after its first piece when a split takes it: a header after
     // «Sub A (): x = 1» belongs after «Sub A ()».
     const std::size_t firstPiece = OutputLines.size();
-    if (emit && SplitLine(p)) {
-      AfterLineHook(p, Pass, firstPiece);
-    } else {
+    const bool split = emit && SplitLine(p);
+    if (!split && emit) {
       // An error here (memory exhausted) ends the module: a line left out would be code lost.
-      if (emit) Append(p, !EqualIgnoringTrailingBlanks(p, source) || InputChanged ? NewChangedMark() : NewUnchangedMark());
-      AfterLineHook(p, Pass);
+      const TColorObject mark =
+          !EqualIgnoringTrailingBlanks(p, source) || InputChanged ? NewChangedMark() : NewUnchangedMark();
+      // A line left as it was keeps its storage when the input's may be taken.
+      if (spare && source.data() == text.data() && p == source) {
+        Append(std::move((*spare)[static_cast<std::size_t>(i)].Text), mark);
+      } else {
+        Append(p, mark);
+      }
+    }
+    if (Pass == 0) {
+      if (rewritten) kind = ClassifyStatement(p);
+      if (!(rewritten ? ContinuesLine(p) : continues)) {
+        AfterLineHook(p, kind, split ? std::optional<std::size_t>(firstPiece) : std::nullopt);
+      }
     }
     PrevIndent = LeadingBlanks(p);
   }
@@ -134,12 +171,9 @@ bool TVBSrcFormatter::SplitLine(const std::string& p) {
          (Checked(Setting::MultiStatementSplit) && IsMultiStatement(p) && SplitStatements(p));
 }
 
-void TVBSrcFormatter::BeforeLineHook(std::string& p, int Pass) {
-  if (Pass != 0) return;
-  if (Checked(Setting::SpellingPerform) && !SpellCancelled) SpellCheckLine(p);
+void TVBSrcFormatter::BeforeLineHook(const std::string& p, TStatementKind kind, int Pass) {
   // A line put between two lines of one continued statement would end the statement there.
-  if (PrevLineContinues) return;
-  const TStatementKind kind = ClassifyStatement(p);
+  if (Pass != 0 || PrevLineContinues) return;
   if (kind == skSub || kind == skPrivateSub || kind == skStaticSub) {
     InsertSubHeader(p, THeaderPosition::Before, OutputLines.size());
   } else if (kind == skFunction || kind == skPrivateFunction || kind == skStaticFunction) {
@@ -148,9 +182,7 @@ void TVBSrcFormatter::BeforeLineHook(std::string& p, int Pass) {
   AppendBlankLinesBefore(kind);
 }
 
-void TVBSrcFormatter::AfterLineHook(const std::string& p, int Pass, std::optional<std::size_t> firstPiece) {
-  if (Pass != 0 || ContinuesLine(p)) return;
-  const TStatementKind kind = ClassifyStatement(p);
+void TVBSrcFormatter::AfterLineHook(const std::string& p, TStatementKind kind, std::optional<std::size_t> firstPiece) {
   if (IsProcedureStart(kind)) {
     // The header of «Sub A (): x = 1» belongs after «Sub A ()», the first piece.
     const std::string procedure = firstPiece ? OutputLines[*firstPiece].Text : p;
@@ -164,37 +196,40 @@ void TVBSrcFormatter::AfterLineHook(const std::string& p, int Pass, std::optiona
   AppendBlankLinesAfter(kind);
 }
 
-void TVBSrcFormatter::IndentLine(std::string& p) {
-  if (IsSingleLineIf(p)) {
-    p = Spaces(IndentLevel) + TrimLeft(p);
+void TVBSrcFormatter::IndentLine(std::string& p) { IndentLine(p, ClassifyStatement(p)); }
+
+void TVBSrcFormatter::IndentLine(std::string& p, TStatementKind kind) {
+  // Only a line that begins with an I can be a single-line If; the test is dearer.
+  const std::string_view t = TrimLeftView(p);
+  if (!t.empty() && (t[0] == 'I' || t[0] == 'i') && IsSingleLineIf(p)) {
+    SetIndent(p, IndentLevel);
     return;
   }
-  TStatementKind kind = ClassifyStatement(p);
   // A loop closed on its own line opens no block.
   if (kind == skFor && ClosesOwnLoop(p)) kind = skNone;
   switch (kind) {
     case skEndFunction: case skEndSub: case skEndIf: case skEndSelect:
     case skLoop: case skWend: case skNext: case skEndType:
       AdjustIndent(kind);
-      p = Spaces(IndentLevel) + TrimLeft(p);
+      SetIndent(p, IndentLevel);
       break;
     case skElse: case skElseIf:
-      p = Spaces(IndentLevel - Number(Setting::IfThenElseIndent)) + TrimLeft(p);
+      SetIndent(p, IndentLevel - Number(Setting::IfThenElseIndent));
       break;
     case skCase:
-      p = Spaces(IndentLevel - Number(Setting::CaseCodeIndent)) + TrimLeft(p);
+      SetIndent(p, IndentLevel - Number(Setting::CaseCodeIndent));
       break;
     case skFunction: case skPrivateFunction: case skStaticFunction: case skSub:
     case skPrivateSub: case skStaticSub: case skIf: case skSelectCase: case skDo:
     case skWhile: case skFor: case skType:
-      p = Spaces(IndentLevel) + TrimLeft(p);
+      SetIndent(p, IndentLevel);
       AdjustIndent(kind);
       break;
     case skNone:
       // Option Explicit stays at the first column, where the search for it looks: indented by
       // a block left open above it (in code Visual Basic refuses), it would be inserted again
       // by the next run.
-      p = Spaces(IsOptionExplicitLine(TrimLeftView(p)) ? 0 : IndentLevel) + TrimLeft(p);
+      SetIndent(p, IsOptionExplicitLine(TrimLeftView(p)) ? 0 : IndentLevel);
       break;
   }
 }

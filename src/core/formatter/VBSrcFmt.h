@@ -28,6 +28,8 @@ class TVBSrcFormatter {
   // Appends the styled lines of one pass to OutputLines. Pass 0 reads the lines as read from
   // the module's file (their marks are ignored); passes 1 and 2 read the previous output.
   void FormatModule(const TLines& InputLines, int Pass);
+  // The same, taking the storage of the input lines for the output lines it leaves unchanged.
+  void FormatModule(TLines&& InputLines, int Pass);
 
   // The passes of one module as the processing run makes them (PassSequence.cpp): pass 0 on
   // the source lines, pass 1 on its output, pass 2 only when pass 1 rewrote something. Leaves
@@ -47,6 +49,7 @@ class TVBSrcFormatter {
 
   // Indentation.
   void IndentLine(std::string& p);
+  void IndentLine(std::string& p, TStatementKind kind);  // kind: ClassifyStatement(p)
   void AdjustIndent(TStatementKind kind);
   int IndentLevel = 0;
 
@@ -58,11 +61,13 @@ class TVBSrcFormatter {
   int Number(Setting id) const { return Settings.Number(id); }
   bool Checked(Setting id) const { return Settings.Checked(id); }
   void Append(std::string text, TColorObject mark);
+  // The pass; spare, when given, is InputLines itself, whose texts the pass may take.
+  void FormatLines(const TLines& InputLines, TLines* spare, int Pass);
 
   // The hooks around a line's own processing (pass 0 only); firstPiece is where the pieces of
   // a split line begin in OutputLines.
-  void BeforeLineHook(std::string& p, int Pass);
-  void AfterLineHook(const std::string& p, int Pass, std::optional<std::size_t> firstPiece = std::nullopt);
+  void BeforeLineHook(const std::string& p, TStatementKind kind, int Pass);
+  void AfterLineHook(const std::string& p, TStatementKind kind, std::optional<std::size_t> firstPiece);
   // Runs the four splits in their order; true when one of them took the line.
   bool SplitLine(const std::string& p);
 
@@ -78,7 +83,9 @@ class TVBSrcFormatter {
   void PopForVariable();
   // The loop variables of the line's For and Next statements, the Next written by
   // GrpForNextProcessing.
-  void TrackLoops(std::string& p);
+  // comment: where p's comment begins (npos: none), kept up to date; true when the Next was
+  // rewritten.
+  bool TrackLoops(std::string& p, std::size_t& comment);
   void RewriteNext(std::string& p);
   // One line per item of a Dim or Const list, each with keyword and the comment.
   bool SplitDeclarationList(const std::string& p, std::string_view keyword, std::string_view commentLead);
@@ -128,7 +135,6 @@ class TVBSrcFormatter {
   int DimGroupCount = 0;
   int DimAsColumn = 0;
   int PrevIndent = 0;
-  std::string NextLine;
   // The blank lines the before-line hook appended for the current line, which stand directly
   // before it: a comment moved to the line before goes above them.
   std::size_t BlankLinesBefore = 0;

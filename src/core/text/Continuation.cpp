@@ -15,15 +15,24 @@ bool EndsWithContinuation(std::string_view text) {
   return text.size() >= 2 && text.back() == '_' && IsBlank(text[text.size() - 2]);
 }
 
-bool ContinuesCode(std::string_view line) {
-  std::string_view code = line.substr(0, CommentStart(line));
+namespace {
+
+// The code before the comment that begins at index comment (npos: none) continues.
+bool CodeContinues(std::string_view line, std::size_t comment) {
+  std::string_view code = line.substr(0, comment);
   while (!code.empty() && IsBlank(code.back())) code.remove_suffix(1);
   return EndsWithContinuation(code) && !IsInsideLiteral(code, code.size() - 1);
 }
 
-bool ContinuesLine(std::string_view line) {
-  const std::size_t comment = CommentStart(line);
-  return ContinuesCode(line) || (comment != std::string_view::npos && EndsWithContinuation(line.substr(comment + 1)));
+}  // namespace
+
+bool ContinuesCode(std::string_view line) { return CodeContinues(line, CommentStart(line)); }
+
+bool ContinuesLine(std::string_view line) { return ContinuesLine(line, CommentStart(line)); }
+
+bool ContinuesLine(std::string_view line, std::size_t comment) {
+  return CodeContinues(line, comment) ||
+         (comment != std::string_view::npos && EndsWithContinuation(line.substr(comment + 1)));
 }
 
 }  // namespace tidemark

@@ -16,5 +16,7 @@ bool ContinuesCode(std::string_view line);
 
 // The statement or the comment of the line goes on on the next line.
 bool ContinuesLine(std::string_view line);
+// The same for a line whose comment begins at index comment (CommentStart(line)).
+bool ContinuesLine(std::string_view line, std::size_t comment);
 
 }  // namespace tidemark

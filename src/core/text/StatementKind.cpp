@@ -1,5 +1,10 @@
 #include "text/StatementKind.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <iterator>
+
 #include "text/Blanks.h"
 #include "text/CaseBlind.h"
 
@@ -28,6 +33,15 @@ constexpr TKeywordPrefix kPrefixes[] = {
     {"Next ", true, skNext},
 };
 
+// For each first character, the prefixes that begin with it, as bits by their index.
+constexpr std::array<std::uint32_t, 256> kPrefixesByFirst = [] {
+  std::array<std::uint32_t, 256> table{};
+  for (std::size_t k = 0; k < std::size(kPrefixes); ++k) {
+    table[static_cast<unsigned char>(kPrefixes[k].text.front())] |= std::uint32_t{1} << k;
+  }
+  return table;
+}();
+
 bool BeginsWith(std::string_view t, const TKeywordPrefix& prefix) {
   if (t.substr(0, prefix.text.size()) == prefix.text) return true;
   // t + " " begins with the prefix also when t is the prefix without its closing blank.
@@ -40,9 +54,15 @@ TStatementKind ClassifyStatement(std::string_view s) {
   const std::string_view t = TrimLeftView(s);
   TStatementKind kind = skNone;
   if (t.empty()) return kind;
-  // Most lines begin with a letter that no prefix begins with; compare the first one first.
-  for (const TKeywordPrefix& prefix : kPrefixes) {
-    if (prefix.text.front() == t.front() && BeginsWith(t, prefix)) kind = prefix.kind;
+  // Only the prefixes that begin with the line's first character are compared, the later
+  // ones first: a later match («End If») overrides an earlier one («End »).
+  for (std::uint32_t candidates = kPrefixesByFirst[static_cast<unsigned char>(t.front())]; candidates != 0;) {
+    const int k = std::bit_width(candidates) - 1;
+    candidates &= ~(std::uint32_t{1} << k);
+    if (BeginsWith(t, kPrefixes[k])) {
+      kind = kPrefixes[k].kind;
+      break;
+    }
   }
   return kind == skNext && IsMemberNamedNext(t) ? skNone : kind;
 }
