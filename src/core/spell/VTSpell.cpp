@@ -29,12 +29,14 @@ bool Readable(const fs::path& path) {
   return in.good();
 }
 
-}  // namespace
-
+// The files a dictionary name stands for: "american.vtd" is en_US.aff and en_US.dic, another
+// NAME.vtd is NAME.aff and NAME.dic.
 std::string DictionaryBaseName(const std::string& name) {
   const std::string stem = fs::path(name).stem().string();
   return SameText(stem, "american") ? "en_US" : stem;
 }
+
+}  // namespace
 
 struct TVTSpell::TSession {
   explicit TSession(const fs::path& customPath) : custom(customPath) {}
@@ -150,7 +152,6 @@ TVTSpell::TSession* TVTSpell::Find(std::uint16_t handle) const {
 std::uint16_t TVTSpell::VTSPELLINIT() {
   if (sessions_.size() >= std::numeric_limits<std::uint16_t>::max()) return 0;
   const auto handle = static_cast<std::uint16_t>(sessions_.empty() ? 1 : sessions_.rbegin()->first + 1);
-  if (handle == 0) return 0;
   sessions_.emplace(handle, std::make_unique<TSession>(customPath_));
   return handle;
 }

@@ -109,8 +109,4 @@ class TVTSpell {
   std::function<void(std::uint16_t)> optionsWindow_;
 };
 
-// The files a dictionary name stands for: "american.vtd" is en_US.aff and en_US.dic, another
-// NAME.vtd is NAME.aff and NAME.dic.
-std::string DictionaryBaseName(const std::string& name);
-
 }  // namespace tidemark
