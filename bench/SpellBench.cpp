@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,12 +52,13 @@ std::vector<std::string> ModuleWithProse(std::size_t lines) {
   return module;
 }
 
+// Argument 1: one engine for every run, as the desktop program keeps it; 2: a fresh engine for
+// each run, so that every distinct word is looked up anew; 0: spelling off, for the difference.
 void BM_SpellCheckedPassZero(benchmark::State& state) {
   TSilentHost host;
-  TVTSpell engine({kDictionaries}, kNoCustom);
   IgnoringDialog dialog;
-  TSpellChecker checker(engine, dialog, host);
-  dialog.Checker = &checker;
+  auto engine = std::make_unique<TVTSpell>(std::vector<std::filesystem::path>{kDictionaries}, kNoCustom);
+  auto checker = std::make_unique<TSpellChecker>(*engine, dialog, host);
   TSettingsStore settings;
   settings.SetChecked(Setting::SpellingPerform, state.range(0) != 0);
   settings.SetChecked(Setting::SpellingLiterals, true);
@@ -64,17 +66,24 @@ void BM_SpellCheckedPassZero(benchmark::State& state) {
   TLines input;
   for (const auto& line : ModuleWithProse(26000)) input.push_back(TLine{line, NewUnchangedMark()});
   for (auto _ : state) {
+    if (state.range(0) == 2) {
+      state.PauseTiming();
+      checker.reset();
+      engine = std::make_unique<TVTSpell>(std::vector<std::filesystem::path>{kDictionaries}, kNoCustom);
+      checker = std::make_unique<TSpellChecker>(*engine, dialog, host);
+      state.ResumeTiming();
+    }
+    dialog.Checker = checker.get();
     TRunState run;
     TVBSrcFormatter formatter(settings, run, host);
-    formatter.Spelling = &checker;
+    formatter.Spelling = checker.get();
     formatter.FormatModule(input, 0);
     benchmark::DoNotOptimize(formatter.OutputLines.data());
   }
   state.counters["questioned"] = dialog.Shown;
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
 }
-// Argument 0: the same pass with spelling off, for the difference spelling makes.
-BENCHMARK(BM_SpellCheckedPassZero)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpellCheckedPassZero)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The suggestions of distinct questioned words on an engine that has made none yet.
 void BM_SuggestionsPerDistinctWord(benchmark::State& state) {
