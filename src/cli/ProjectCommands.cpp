@@ -2,6 +2,7 @@
 // same formatting without writing, reporting (check) or showing (diff) what would change.
 #include "ProjectCommands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -14,7 +15,10 @@
 #include "SpellingReport.h"
 #include "UnifiedDiff.h"
 #include "formatter/TextOps.h"
+#include "platform/DosName.h"
 #include "platform/DosPath.h"
+#include "platform/InOutError.h"
+#include "platform/TextLines.h"
 #include "platform/FileOps.h"
 #include "project/ReadProject.h"
 #include "run/ProcessingRun.h"
@@ -36,43 +40,54 @@ struct ProjectOptions {
   std::vector<std::string> rows;  // diff --rows A B
   bool sideBySide = false;        // diff --side-by-side
   bool verify = false;            // format and check --verify
+  bool inPlace = false;           // format --in-place
 };
 
-// Reports each module of a run: one line for format and check, a unified diff for diff.
+// What changes in a module, by the bytes its styled file has: "3 lines", or "line ends" for a
+// module whose line ends alone change (never "0 lines").
+std::string ChangeText(const std::vector<std::string>& source, const std::vector<std::string>& styled) {
+  if (styled == source) return "line ends";
+  std::size_t changed = 0;
+  for (const TDiffRow& row : DiffRows(source, styled, false)) changed += row.Kind != TDiffKind::Equal;
+  return std::to_string(changed) + (changed == 1 ? " line" : " lines");
+}
+
+// Reports each module of a run: one line for format and check, a unified diff for diff; and
+// keeps the names of the modules that were not written (or, in a dry run, not styled).
 class Reporter : public TRunObserver {
  public:
   Reporter(Mode mode, bool sideBySide, TConsoleHost& host) : mode_(mode), sideBySide_(sideBySide), host_(host) {}
 
   bool anyChanged = false;
-  bool anyUnreadable = false;
-  bool anyRefused = false;
+  std::vector<std::string> leftOut;
 
   void ModuleFormatted(const TVBModule& module, int passes, const TLines& output) override {
-    Report(module.SourcePath, module.FileName, TextsOf(module.Text), output, passes);
+    Report(module.SourcePath, module.FileName, TextsOf(module.Text), module.LineEndsCRLF, output, passes);
   }
-  void ModuleUnreadable(const TVBModule&) override { anyUnreadable = true; }
-  void ModuleRefused(const TVBModule&, const TMeaningDifference&) override { anyRefused = true; }
+  void ModuleLeftOut(const TVBModule& module, std::string_view) override { LeftOut(module.FileName); }
+
+  void LeftOut(const std::string& name) {
+    if (std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end()) leftOut.push_back(name);
+  }
 
   void Report(const std::string& path, const std::string& name, const std::vector<std::string>& source,
-              const TLines& output, int passes) {
+              bool lineEndsCRLF, const TLines& output, int passes) {
     host_.ClearProgress();
     const std::vector<std::string> styled = TextsOf(output);
-    const bool changed = styled != source;
+    const bool changed = styled != source || !lineEndsCRLF;
     anyChanged = anyChanged || changed;
-    std::size_t marked = 0;
-    for (const auto& line : output) marked += line.Mark.BackColor == clYellow;
     switch (mode_) {
       case Mode::Format:
         std::printf("%s: %d passes, %s\n", name.c_str(), passes,
-                    changed ? (std::to_string(marked) + " lines changed").c_str() : "unchanged");
+                    changed ? (ChangeText(source, styled) + " changed").c_str() : "unchanged");
         break;
       case Mode::Check:
-        if (changed) std::printf("%s: would change (%zu lines)\n", path.c_str(), marked);
+        if (changed) std::printf("%s: would change (%s)\n", path.c_str(), ChangeText(source, styled).c_str());
         break;
       case Mode::Diff:
         if (!sideBySide_) {
           std::fputs(UnifiedDiff(source, styled, path, path + " (styled)").c_str(), stdout);
-        } else if (changed) {
+        } else if (styled != source) {
           std::printf("--- %s\n+++ %s (styled)\n", path.c_str(), path.c_str());
           std::fputs(SideBySide(DiffRows(source, styled, false)).c_str(), stdout);
         }
@@ -105,11 +120,31 @@ void SelectOnly(TSourceMgt& project, const std::vector<std::string>& only) {
   }
 }
 
+// Writing into a directory that holds the project's sources replaces them; the command line
+// does it only when told to.
+void RefuseSourceDirectory(const TSourceMgt& project, const std::string& OutputDir) {
+  const auto output = project.Paths.Locate(OutputDir);
+  if (!output) return;
+  std::vector<std::string> sourceDirs = {project.ProjectDir};
+  for (const auto& module : project.Modules) {
+    if (module->Selected) sourceDirs.emplace_back(DirectoryPart(module->SourcePath));
+  }
+  for (const std::string& dir : sourceDirs) {
+    const auto located = project.Paths.Locate(dir.empty() ? "." : dir);
+    std::error_code ec;
+    if (located && fs::equivalent(*located, *output, ec)) {
+      throw ECliError("The output directory " + OutputDir +
+                      " holds the project's sources, which format would replace; give --in-place to allow it");
+    }
+  }
+}
+
 void RunProject(Mode mode, const ProjectOptions& options, const TSettingsStore& settings, const std::string& input,
                 TConsoleHost& host, Reporter& reporter, TSpellingReport* spelling) {
   auto project = ReadProject(AbsoluteInput(input), host);
   if (!project) throw ECliError("Unable to process " + input);
   SelectOnly(*project, options.only);
+  for (const std::string& line : project->SkippedLines) reporter.LeftOut(line);
 
   TRunState run;
   run.TabWidth = TabWidthFor(options.settings);
@@ -121,10 +156,23 @@ void RunProject(Mode mode, const ProjectOptions& options, const TSettingsStore& 
   runOptions.Verify = options.verify;
   if (spelling) runOptions.Spelling = &spelling->Checker();
   if (!options.output.empty()) runOptions.OutputDir = fs::absolute(options.output).string();
-  if (mode == Mode::Format) {
-    BeginProcessing(*project, settings, run, host, runOptions);
-  } else {
+  if (mode != Mode::Format) {
     ProcessingRun(*project, settings, run, host, runOptions);
+    return;
+  }
+  if (!options.inPlace) {
+    RefuseSourceDirectory(*project,
+                          runOptions.OutputDir.empty() ? ResolveOutputDir(*project, settings) : runOptions.OutputDir);
+  }
+  try {
+    BeginProcessing(*project, settings, run, host, runOptions);
+  } catch (const EInOutError& e) {
+    host.MessageDlg(e.what(), TMsgDlgType::Error, TMsgDlgButtons::OK);
+  }
+  // Whatever stopped it (an abort, an error, a module left out), a ticked module is written
+  // exactly when it is Processed.
+  for (const auto& module : project->Modules) {
+    if (module->Selected && !module->Processed) reporter.LeftOut(module->FileName);
   }
 }
 
@@ -134,17 +182,17 @@ void RunModuleFile(const ProjectOptions& options, const TSettingsStore& settings
   if (!bytes) throw ECliError("Unable to read " + input);
   if (const auto problem = TextProblem(*bytes)) {
     host.MessageDlg(input + *problem, TMsgDlgType::Warning, TMsgDlgButtons::OK);
-    reporter.anyUnreadable = true;
+    reporter.LeftOut(input);
     return;
   }
   const TStyledFile file = StyleModuleFile(*bytes, input, KindByExtension(input), settings, options.settings,
                                            options.verify, host, spelling ? &spelling->Checker() : nullptr);
   if (file.difference) {
     host.MessageDlg(input + ": " + DescribeDifference(*file.difference), TMsgDlgType::Warning, TMsgDlgButtons::OK);
-    reporter.anyRefused = true;
+    reporter.LeftOut(input);
     return;
   }
-  reporter.Report(input, input, file.source, file.styled.Lines, file.styled.Passes);
+  reporter.Report(input, input, file.source, EndsEveryLineCRLF(*bytes), file.styled.Lines, file.styled.Passes);
 }
 
 int Run(Mode mode, const ProjectOptions& options) {
@@ -169,9 +217,15 @@ int Run(Mode mode, const ProjectOptions& options) {
       RunModuleFile(options, settings, input, host, reporter, spelling.get());
     }
   }
-  if (reporter.anyRefused) return kExitBadInput;
+  if (!reporter.leftOut.empty()) {
+    std::string names;
+    for (const std::string& name : reporter.leftOut) names += (names.empty() ? "" : ", ") + name;
+    const char* what = mode == Mode::Format ? "Not written: " : mode == Mode::Check ? "Not checked: " : "Not compared: ";
+    host.MessageDlg(what + names, TMsgDlgType::Error, TMsgDlgButtons::OK);
+    return kExitBadInput;
+  }
   if (mode == Mode::Check && (reporter.anyChanged || (spelling && spelling->Questioned() > 0))) return kExitChanges;
-  return reporter.anyUnreadable ? kExitBadInput : kExitDone;
+  return kExitDone;
 }
 
 void AddCommand(CLI::App& app, int& exitCode, Mode mode, const char* name, const char* help, bool manyInputs) {
@@ -183,6 +237,8 @@ void AddCommand(CLI::App& app, int& exitCode, Mode mode, const char* name, const
   if (!manyInputs) inputs->expected(1);
   if (mode == Mode::Format) {
     command->add_option("--output", options->output, "the output directory (default: BackupNewCodeDirectory)");
+    command->add_flag("--in-place", options->inPlace,
+                      "allow an output directory that holds the project's sources, which are then replaced");
   }
   if (mode == Mode::Diff) {
     command->add_option("--rows", options->rows, "compare two files as they are and print one line per row: "

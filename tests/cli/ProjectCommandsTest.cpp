@@ -163,14 +163,18 @@ TEST_F(ProjectCommands, AMissingModuleAndABinaryFormAreSkippedWithTheProgramsMes
   WriteFileBytes(Proj() / "BINARY.FRM", binary);
   WriteMak({"A.BAS", "MISSING.BAS", "BINARY.FRM"});
   const CliResult r = Run("format");
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.err, SkipQuestion("MISSING.BAS", kMissing) + NotTextQuestion("BINARY.FRM"));
+  // A project with modules it could not style is not done: it says which and exits 2.
+  EXPECT_EQ(r.exitCode, 2) << r.err;
+  EXPECT_EQ(r.err, SkipQuestion("MISSING.BAS", kMissing) + NotTextQuestion("BINARY.FRM") +
+                       "MISSING.BAS is not in the output directory; the project file there leaves it out.\n"
+                       "Not written: MISSING.BAS, BINARY.FRM\n");
   const auto lines = LinesOf(r.out);
   ASSERT_EQ(lines.size(), 2u) << r.out;
   EXPECT_TRUE(lines[0].starts_with("A.BAS: "));
   EXPECT_EQ(lines[1], "Conversion Completed.");
   EXPECT_EQ(ListTree(Styled()), (std::vector<std::string>{"A.BAS", "BINARY.FRM", "PROJ.MAK"}));
   EXPECT_EQ(ReadFileBytes(Styled() / "BINARY.FRM"), binary) << "copied, never styled";
+  EXPECT_EQ(ReadFileBytes(Styled() / "PROJ.MAK"), "A.BAS\r\nBINARY.FRM\r\n") << "what the directory holds";
 }
 
 TEST_F(ProjectCommands, AProjectFileOfOnlySettingAndLibraryLinesIsEmpty) {
@@ -185,16 +189,17 @@ TEST_F(ProjectCommands, AProjectFileOfOnlySettingAndLibraryLinesIsEmpty) {
   }
 }
 
-TEST_F(ProjectCommands, AReadOnlyProjectFileEndsTheRunInMakFilesMode) {
+// Copied read-only, the project file could not be flattened: the run would fail on it.
+TEST_F(ProjectCommands, AReadOnlyProjectFileGivesAWritableFlattenedCopy) {
   WriteModules({"A"});
   fs::permissions(Proj() / "PROJ.MAK", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   const std::string before = ReadFileBytes(Proj() / "PROJ.MAK");
   const CliResult r = Run("format");
-  EXPECT_EQ(r.exitCode, 2);
-  EXPECT_TRUE(Contains(r.err, "Unable to write to " + (Styled() / "PROJ.MAK").string())) << r.err;
-  EXPECT_EQ(r.out, "") << "no module formatted, no completion message";
-  EXPECT_EQ(ReadFileBytes(Styled() / "A.BAS"), ModuleText("A")) << "only the backup copy";
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ReadFileBytes(Styled() / "A.BAS"), FormatFile(Proj() / "A.BAS"));
+  EXPECT_EQ(ReadFileBytes(Styled() / "PROJ.MAK"), "A.BAS\r\n");
+  EXPECT_EQ(fs::status(Styled() / "PROJ.MAK").permissions() & fs::perms::owner_write, fs::perms::owner_write);
   EXPECT_EQ(ReadFileBytes(Proj() / "PROJ.MAK"), before);
 }
 
@@ -307,8 +312,10 @@ TEST_F(ProjectCommands, AHostileProjectFileReachesNothingOutside) {
   for (const char* command : {"check", "diff", "format"}) {
     SCOPED_TRACE(command);
     const CliResult r = Run(command, {"--set", "BackupAllFiles=1"});
-    EXPECT_EQ(r.exitCode, std::string(command) == "check" ? 1 : 0) << r.err;
-    EXPECT_EQ(r.err, questions);
+    // The refused lines are inputs it could not process.
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_TRUE(r.err.starts_with(questions)) << r.err;
+    EXPECT_TRUE(Contains(r.err, "\nNot ")) << r.err;
     EXPECT_FALSE(Contains(r.out, "Secret")) << r.out;
     EXPECT_TRUE(Contains(r.out, "GOOD.BAS")) << r.out;
     EXPECT_TRUE(Contains(r.out, "SHARED.BAS")) << "the mapped drive is read: " << r.out;

@@ -45,8 +45,9 @@ TEST_F(Verify, FormatWritesNoModuleWhoseMeaningChanged) {
   EXPECT_NE(r.err.find("ODD.BAS: not written, the styled text changes the meaning at line 3: \"Next\" became \"Next \"n    \""),
             std::string::npos)
       << r.err;
-  // The backup copy of the source stands where the styled module would have gone.
-  EXPECT_EQ(ReadFileBytes(out / "ODD.BAS"), kStrayQuote);
+  // The refused module has no file there, neither styled nor raw, and is named.
+  EXPECT_FALSE(fs::exists(out / "ODD.BAS"));
+  EXPECT_NE(r.err.find("Not written: ODD.BAS\n"), std::string::npos) << r.err;
   const std::string plain = ReadFileBytes(out / "PLAIN.BAS");
   EXPECT_NE(plain.find("        b = 1\r\n        c = 2\r\n    End If\r\n"), std::string::npos) << plain;
   EXPECT_NE(r.out.find("PLAIN.BAS: 3 passes"), std::string::npos) << r.out;

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <string>
 
-#include "platform/AtomicFile.h"
 #include "platform/FileAttributes.h"
 #include "platform/InOutError.h"
 
@@ -21,7 +20,9 @@ bool OutOfSpace(const std::error_code& ec) {
          ec.value() == EDQUOT;
 }
 
-bool CopyBytes(const fs::path& source, const fs::path& destination, bool exact) {
+}  // namespace
+
+bool CopyFileData(const fs::path& source, const fs::path& destination, TFileBatch& batch) {
   if (source == destination) return false;
   std::error_code ec;
   // The same file under another spelling of its path.
@@ -49,9 +50,7 @@ bool CopyBytes(const fs::path& source, const fs::path& destination, bool exact) 
   // A copy that stopped short would pass for the whole file.
   if (remaining > 0) return false;
 
-  std::error_code stampError;
-  const fs::file_time_type stamp = fs::last_write_time(source, stampError);
-  if (const std::error_code writeError = WriteFileAtomically(destination, bytes)) {
+  if (const std::error_code writeError = batch.Stage(destination, bytes)) {
     // A copy given up in silence for want of space would leave the output project without
     // the file while the run reports success.
     if (OutOfSpace(writeError)) {
@@ -59,17 +58,7 @@ bool CopyBytes(const fs::path& source, const fs::path& destination, bool exact) 
     }
     return false;
   }
-  if (exact) {
-    if (!stampError) fs::last_write_time(destination, stamp, ec);
-    if (IsReadOnly(source)) MakeReadOnly(destination, ec);
-  }
   return true;
 }
-
-}  // namespace
-
-bool CopyFileData(const fs::path& source, const fs::path& destination) { return CopyBytes(source, destination, false); }
-
-bool CopyFileExact(const fs::path& source, const fs::path& destination) { return CopyBytes(source, destination, true); }
 
 }  // namespace tidemark

@@ -1,16 +1,17 @@
-// Copying one file into the output directory. The copy is written beside its destination and
-// renamed into place, so a failed copy leaves the old file or none.
+// Copying one file into the output directory. The copy is staged in the run's batch of files:
+// written beside its destination and renamed into place with the others, so that a failed copy
+// leaves the old file or none.
 #pragma once
 
 #include <filesystem>
 
+#include "platform/FileBatch.h"
+
 namespace tidemark {
 
-// True when the destination was written: not for the same file, a source that cannot be read
-// whole, or a destination that is read-only or cannot be created. The copy is writable. Raises
-// EInOutError when the disk is full (the old file or none stays).
-bool CopyFileData(const std::filesystem::path& source, const std::filesystem::path& destination);
-// The same, and the copy keeps the source's time stamp and read-only attribute.
-bool CopyFileExact(const std::filesystem::path& source, const std::filesystem::path& destination);
+// True when the copy was staged: not for the same file, a source that cannot be read whole, or
+// a destination that is read-only or cannot be created. The copy is writable. Raises
+// EInOutError when the disk is full (nothing is staged then).
+bool CopyFileData(const std::filesystem::path& source, const std::filesystem::path& destination, TFileBatch& batch);
 
 }  // namespace tidemark

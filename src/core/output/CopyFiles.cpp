@@ -1,6 +1,7 @@
 #include "output/CopyFiles.h"
 
 #include "output/CopyFile.h"
+#include "text/CaseBlind.h"
 #include "platform/DosName.h"
 #include "platform/FileOps.h"
 
@@ -13,35 +14,29 @@ bool IsDirectory(const TDosPaths& paths, std::string_view dir) {
   return located && std::filesystem::is_directory(*located, ec);
 }
 
-void CopyOne(std::string_view name, std::string_view sourceDir, std::string_view destDir, const TDosPaths& paths) {
-  const auto source = paths.ForReading(JoinPath(sourceDir, name));
-  const auto destination = paths.ForWriting(JoinPath(destDir, name));
-  if (source && destination) CopyFileData(*source, *destination);
+void CopyOne(std::string_view name, std::string_view sourceDir, std::string_view destDir, const TCopyTarget& target) {
+  const auto source = target.Paths.ForReading(JoinPath(sourceDir, name));
+  const auto destination = target.Paths.ForWriting(JoinPath(destDir, name));
+  if (!source || !destination) return;
+  // A raw copy there would stand under a styled name until the styled file replaced it.
+  if (destination->parent_path() == target.OutputDir &&
+      target.Reserved.contains(UpperCase(destination->filename().string()))) {
+    return;
+  }
+  CopyFileData(*source, *destination, target.Batch);
 }
 
-// Hides the copy dialog however the loop ends.
-class TCopyDialog {
- public:
-  explicit TCopyDialog(THost& host) : host_(host) { host_.ShowProgress("Backing up files..."); }
-  ~TCopyDialog() { host_.HideProgress(); }
-  TCopyDialog(const TCopyDialog&) = delete;
-  TCopyDialog& operator=(const TCopyDialog&) = delete;
-
- private:
-  THost& host_;
-};
-
 bool CopyNames(const std::vector<std::string>& names, std::string_view sourceDir, std::string_view destDir,
-               const TDosPaths& paths, THost& host, bool withCompanions) {
-  if (!IsDirectory(paths, sourceDir) || !IsDirectory(paths, destDir)) return false;
-  const TCopyDialog dialog(host);
+               const TCopyTarget& target, THost& host, bool withCompanions) {
+  if (!IsDirectory(target.Paths, sourceDir) || !IsDirectory(target.Paths, destDir)) return false;
+  const TProgressDisplay dialog(host, "Backing up files...");
   host.SetProgressRange(0, static_cast<int>(names.size()) - 1);
   host.SetProgress(0);
   for (std::size_t i = 0; i < names.size(); ++i) {
     host.SetProgress(static_cast<int>(i));
     host.SetProgressLabel("Backing Up File: " + names[i]);
-    CopyOne(names[i], sourceDir, destDir, paths);
-    if (withCompanions) CopyOne(ReplaceExtension(names[i], ".FRX"), sourceDir, destDir, paths);
+    CopyOne(names[i], sourceDir, destDir, target);
+    if (withCompanions) CopyOne(ReplaceExtension(names[i], ".FRX"), sourceDir, destDir, target);
   }
   return true;
 }
@@ -49,13 +44,13 @@ bool CopyNames(const std::vector<std::string>& names, std::string_view sourceDir
 }  // namespace
 
 bool CopyListedFiles(const std::vector<std::string>& names, std::string_view sourceDir, std::string_view destDir,
-                     const TDosPaths& paths, THost& host) {
-  return CopyNames(names, sourceDir, destDir, paths, host, true);
+                     const TCopyTarget& target, THost& host) {
+  return CopyNames(names, sourceDir, destDir, target, host, true);
 }
 
 bool CopyDirectoryFiles(const std::vector<std::string>& names, std::string_view sourceDir,
-                        std::string_view destDir, const TDosPaths& paths, THost& host) {
-  return CopyNames(names, sourceDir, destDir, paths, host, false);
+                        std::string_view destDir, const TCopyTarget& target, THost& host) {
+  return CopyNames(names, sourceDir, destDir, target, host, false);
 }
 
 }  // namespace tidemark

@@ -29,23 +29,23 @@ std::set<fs::path> OwnFiles(const TSourceMgt& project) {
 
 }  // namespace
 
-bool DeleteListedFiles(const std::vector<std::string>& names, std::string_view dir, const TSourceMgt& project,
-                       THost& host) {
+std::vector<std::string> DeleteListedFiles(const std::vector<std::string>& names, std::string_view dir,
+                                           const TSourceMgt& project, THost& host) {
   const TBusyCursor busy(host);
   const auto located = project.Paths.Locate(dir);
   const auto directory = located ? ResolvePath(*located) : std::nullopt;
-  if (!directory) return names.empty();
+  if (!directory) return names;
   const std::set<fs::path> own = OwnFiles(project);
-  bool allDeleted = true;
+  std::vector<std::string> kept;
   for (const std::string& name : names) {
     const auto target = project.Paths.ForWriting(JoinPath(dir, name));
     if (target && own.contains(*target)) continue;
     std::error_code ec;
     const bool deleted = target && target->parent_path() == *directory &&
                          !fs::is_directory(fs::symlink_status(*target, ec)) && fs::remove(*target, ec);
-    if (!deleted) allDeleted = false;
+    if (!deleted) kept.push_back(name);
   }
-  return allDeleted;
+  return kept;
 }
 
 }  // namespace tidemark

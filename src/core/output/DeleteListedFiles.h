@@ -9,12 +9,12 @@
 
 namespace tidemark {
 
-// Deletes each named file of the directory; false when any of them could not be deleted. A
+// Deletes each named file of the directory; returns the names it could not delete. A
 // file of the project itself (its project file, a file one of its lines names, or that file's
 // ".FRX" companion) is never deleted, so that when the output directory is the project
 // directory the sources stay. Only files directly in the directory are deleted, never a
 // subdirectory; a link is deleted itself, not what it points to.
-bool DeleteListedFiles(const std::vector<std::string>& names, std::string_view dir, const TSourceMgt& project,
-                       THost& host);
+std::vector<std::string> DeleteListedFiles(const std::vector<std::string>& names, std::string_view dir,
+                                           const TSourceMgt& project, THost& host);
 
 }  // namespace tidemark

@@ -1,27 +1,81 @@
 #include "output/FlattenProjectFile.h"
 
-#include "platform/AtomicFile.h"
+#include <map>
+#include <set>
+
+#include "text/CaseBlind.h"
 #include "platform/DosName.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
 #include "platform/InOutError.h"
 #include "platform/TextLines.h"
-#include "text/CaseBlind.h"
 
 namespace tidemark {
+namespace fs = std::filesystem;
 
-void FlattenProjectFile(const std::filesystem::path& path) {
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes) throw EInOutError("Unable to read " + path.string());
-  std::vector<std::string> lines = SplitLines(*bytes);
-  for (std::string& line : lines) {
-    if (line.find_first_of("\\/") == std::string::npos || line.find('=') != std::string::npos) continue;
-    const std::string extension = UpperCase(ExtensionOf(line));
-    if (extension == ".DLL" || extension == ".VBX" || extension == ".OCX") continue;
-    line = std::string(FileNamePart(line));
+namespace {
+
+bool IsLibrary(std::string_view line) {
+  const std::string extension = UpperCase(ExtensionOf(line));
+  return extension == ".DLL" || extension == ".VBX" || extension == ".OCX";
+}
+
+// A line that names a file the project file of the output directory must find there.
+bool IsModuleLine(std::string_view line) {
+  return !line.empty() && line.find('=') == std::string_view::npos && !IsLibrary(line);
+}
+
+// The host path of a source, so that two spellings of one file count as one.
+std::string SourceKey(const TSourceMgt& project, std::string_view line) {
+  const std::string path = project.LinePath(line);
+  const auto resolved = project.Paths.ForReading(path);
+  return resolved ? resolved->string() : UpperCase(path);
+}
+
+}  // namespace
+
+std::string FlattenedLine(std::string_view line) {
+  if (line.find_first_of("\\/") == std::string_view::npos || line.find('=') != std::string_view::npos ||
+      IsLibrary(line)) {
+    return std::string(line);
   }
-  if (IsReadOnly(path) || WriteFileAtomically(path, JoinLinesCRLF(lines, [](const std::string& s) -> const std::string& { return s; }))) {
-    throw EInOutError("Unable to write to " + path.string());
+  return std::string(FileNamePart(line));
+}
+
+void StageFlattenedProject(const TSourceMgt& project, std::string_view OutputDir, TFileBatch& batch, THost& host,
+                           bool tell) {
+  const auto copy = project.Paths.ForWriting(JoinPath(OutputDir, project.ProjectName));
+  if (!copy) throw EInOutError("Unable to write to " + JoinPath(OutputDir, project.ProjectName));
+  const auto original = project.Paths.ForReading(JoinPath(project.ProjectDir, project.ProjectName));
+  std::error_code ec;
+  if (original && fs::equivalent(*original, *copy, ec)) return;
+
+  std::map<std::string, std::set<std::string>> sources;  // upper-cased name -> its sources
+  for (const std::string& line : project.MakLines) {
+    if (IsModuleLine(line)) sources[UpperCase(FlattenedLine(line))].insert(SourceKey(project, line));
+  }
+  std::vector<std::string> lines;
+  for (const std::string& line : project.MakLines) {
+    std::string flattened = FlattenedLine(line);
+    if (IsModuleLine(line)) {
+      const auto file = project.Paths.ForWriting(JoinPath(OutputDir, flattened));
+      std::error_code statusError;
+      const bool held = file && (batch.Staged(*file) || fs::is_regular_file(*file, statusError));
+      const bool shared = sources[UpperCase(flattened)].size() > 1;
+      if (!held || shared) {
+        if (tell) {
+          host.MessageDlg(line + (shared ? " shares its file name with another module" : " is not in the output directory") +
+                            "; the project file there leaves it out.",
+                          TMsgDlgType::Warning, TMsgDlgButtons::OK);
+        }
+        continue;
+      }
+    }
+    lines.push_back(std::move(flattened));
+  }
+  if (IsReadOnly(*copy) ||
+      batch.Stage(*copy, JoinLinesCRLF(lines, [](const std::string& s) -> const std::string& { return s; }))) {
+    throw EInOutError("Unable to write to " + copy->string());
   }
 }
 

@@ -1,13 +1,28 @@
+// The project file of the output directory: the project's own lines with the module paths
+// reduced to file names, since the run writes every styled module under its bare file name.
 #pragma once
 
-#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/FileBatch.h"
+#include "platform/Host.h"
+#include "project/SourceMgt.h"
 
 namespace tidemark {
 
-// Rewrites a copied project file in place so that it names the styled copies: a module line
-// with a directory becomes its bare file name; libraries (".DLL"), custom controls (".VBX",
-// ".OCX") and setting lines stay as they are. Every line ends with CR LF. Raises EInOutError
-// when the file cannot be read or is read-only or cannot be replaced.
-void FlattenProjectFile(const std::filesystem::path& path);
+// A module line with a directory becomes its bare file name; libraries (".DLL"), custom
+// controls (".VBX", ".OCX"), setting lines and lines without a directory stay as they are.
+std::string FlattenedLine(std::string_view line);
+
+// Stages the flattened project file in the output directory, each line ending with CR LF. A
+// module line is left out, and the user told, when the output directory will not hold its
+// file (a module missing, or not written and never written before) or when its name is shared
+// by another module: the copy then still loads. Nothing is staged when the output directory is
+// the project's own, whose project file keeps its paths. Without tell the lines are left out
+// in silence (a cancelled run, whose user knows it stopped short). Raises EInOutError when the
+// file cannot be written.
+void StageFlattenedProject(const TSourceMgt& project, std::string_view OutputDir, TFileBatch& batch, THost& host,
+                           bool tell = true);
 
 }  // namespace tidemark

@@ -1,51 +1,70 @@
 #include "output/PrepareOutput.h"
 
-#include "output/CopyFile.h"
+#include <unistd.h>
+
 #include "output/CopyFiles.h"
 #include "output/DirectoryListing.h"
-#include "output/FlattenProjectFile.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileOps.h"
+#include "text/CaseBlind.h"
 
 namespace tidemark {
-namespace {
+namespace fs = std::filesystem;
 
-// When the output directory is the project directory the "copy" is the project file itself,
-// which must keep its paths.
-void FlattenCopiedProject(const TSourceMgt& project, std::string_view OutputDir) {
-  const auto copy = project.Paths.ForWriting(JoinPath(OutputDir, project.ProjectName));
-  if (!copy) return;
-  const auto original = project.Paths.ForReading(JoinPath(project.ProjectDir, project.ProjectName));
-  std::error_code ec;
-  if (original && std::filesystem::equivalent(*original, *copy, ec)) return;
-  FlattenProjectFile(*copy);
-}
+namespace {
 
 void ClearProcessed(TSourceMgt& project) {
   for (const auto& module : project.Modules) module->Processed = false;
 }
 
+// What a run killed before its renames left behind: no one else names files so.
+void RemoveLeftTemporaries(const fs::path& dir) {
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code removeError;
+    if (IsTemporaryName(it->path().filename().string()) && !it->is_directory(removeError)) {
+      fs::remove(it->path(), removeError);
+    }
+  }
+}
+
+std::set<std::string> ReservedNames(const TSourceMgt& project, const TSettingsStore& settings) {
+  std::set<std::string> reserved;
+  if (CopiesProjectFile(settings)) reserved.insert(UpperCase(project.ProjectName));
+  for (const auto& module : project.Modules) {
+    if (module->Selected) reserved.insert(UpperCase(module->FileName));
+  }
+  return reserved;
+}
+
 }  // namespace
 
-bool PrepareOutput(TSourceMgt& project, std::string_view OutputDir, const TSettingsStore& settings, THost& host) {
+bool CopiesProjectFile(const TSettingsStore& settings) {
+  return settings.Checked(Setting::BackupMAKFiles) || settings.Checked(Setting::BackupAllFiles);
+}
+
+bool PrepareOutput(TSourceMgt& project, std::string_view OutputDir, const TSettingsStore& settings, THost& host,
+                   TFileBatch& batch) {
   const auto outputDir = project.Paths.Locate(OutputDir);
   if (!outputDir || !EnsureDirectory(outputDir->string())) return false;
+  // A directory that takes no file would fail the run one file at a time.
+  if (::access(outputDir->c_str(), W_OK | X_OK) != 0) return false;
   project.Paths.SetOutputRoot(*outputDir);
+  const auto resolved = ResolvePath(*outputDir);
+  if (!resolved) return false;
+  RemoveLeftTemporaries(*resolved);
 
   const TBusyCursor busy(host);
+  const TCopyTarget target{project.Paths, batch, *resolved, ReservedNames(project, settings)};
   if (settings.Checked(Setting::BackupMAKFiles)) {
-    CopyListedFiles(project.MakLines, project.ProjectDir, OutputDir, project.Paths, host);
-    const auto original = project.Paths.ForReading(JoinPath(project.ProjectDir, project.ProjectName));
-    const auto copy = project.Paths.ForWriting(JoinPath(OutputDir, project.ProjectName));
-    if (original && copy) CopyFileExact(*original, *copy);
-    FlattenCopiedProject(project, OutputDir);
+    CopyListedFiles(project.MakLines, project.ProjectDir, OutputDir, target, host);
     ClearProcessed(project);
   }
   if (settings.Checked(Setting::BackupAllFiles)) {
     const auto projectDir = project.Paths.ForReading(project.ProjectDir);
     const std::vector<std::string> listing = projectDir ? ListDirectory(*projectDir) : std::vector<std::string>();
-    CopyListedFiles(project.MakLines, project.ProjectDir, OutputDir, project.Paths, host);
-    CopyDirectoryFiles(listing, project.ProjectDir, OutputDir, project.Paths, host);
-    FlattenCopiedProject(project, OutputDir);
+    CopyListedFiles(project.MakLines, project.ProjectDir, OutputDir, target, host);
+    CopyDirectoryFiles(listing, project.ProjectDir, OutputDir, target, host);
     ClearProcessed(project);
   }
   return true;

@@ -12,6 +12,8 @@
 namespace tidemark {
 namespace {
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 std::error_code WriteAll(int fd, std::string_view bytes) {
@@ -32,7 +34,7 @@ int CreateTemporary(const std::filesystem::path& destination, std::filesystem::p
   const std::filesystem::path dir = destination.parent_path();
   // Named after the file so that one left by a crash is recognisable; cut to stay a valid name.
   std::string stem = ".";
-  stem.append(destination.filename().string(), 0, 200).append(".tmp-");
+  stem.append(destination.filename().string(), 0, 200).append(kTemporaryMark);
   for (int attempt = 0; attempt < 100; ++attempt) {
     tmp = dir / (stem + std::to_string(random()));
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -44,20 +46,39 @@ int CreateTemporary(const std::filesystem::path& destination, std::filesystem::p
 
 }  // namespace
 
-std::error_code WriteFileAtomically(const std::filesystem::path& destination,
-                                    std::string_view bytes) {
+int WriteTemporary(const std::filesystem::path& destination, std::string_view bytes,
+                   std::filesystem::path& temporary) {
   std::optional<mode_t> keptMode;
   struct stat st {};
   if (::lstat(destination.c_str(), &st) == 0 && S_ISREG(st.st_mode)) keptMode = st.st_mode & 07777;
 
-  std::filesystem::path tmp;
-  const int fd = CreateTemporary(destination, tmp);
-  if (fd < 0) return LastError();
-
+  const int fd = CreateTemporary(destination, temporary);
+  if (fd < 0) return -1;
   std::error_code ec = WriteAll(fd, bytes);
   if (!ec && keptMode && ::fchmod(fd, *keptMode) != 0) ec = LastError();
+  if (ec) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    errno = ec.value();
+    return -1;
+  }
+  return fd;
+}
+
+bool IsTemporaryName(std::string_view name) {
+  const std::size_t mark = name.rfind(kTemporaryMark);
+  if (name.size() < 2 || name.front() != '.' || mark == std::string_view::npos || mark < 2) return false;
+  const std::string_view digits = name.substr(mark + kTemporaryMark.size());
+  return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::error_code WriteFileAtomically(const std::filesystem::path& destination, std::string_view bytes) {
+  std::filesystem::path tmp;
+  const int fd = WriteTemporary(destination, bytes, tmp);
+  if (fd < 0) return LastError();
+  std::error_code ec;
   // Without the flush a crash soon after the rename can leave an empty file in place.
-  if (!ec && ::fsync(fd) != 0) ec = LastError();
+  if (::fsync(fd) != 0) ec = LastError();
   if (::close(fd) != 0 && !ec) ec = LastError();
   if (!ec && ::rename(tmp.c_str(), destination.c_str()) != 0) ec = LastError();
   if (ec) ::unlink(tmp.c_str());

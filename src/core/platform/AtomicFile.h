@@ -7,10 +7,19 @@
 
 namespace tidemark {
 
-// Writes bytes to a temporary file beside destination and renames it into place. A link at
-// the destination is replaced, never followed; a replaced regular file keeps its permissions.
-// Returns the error that stopped the write, or none.
+// Writes bytes to a temporary file beside destination, flushes it and renames it into place.
+// A link at the destination is replaced, never followed; a replaced regular file keeps its
+// permissions. Returns the error that stopped the write, or none.
 [[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& destination,
                                                   std::string_view bytes);
+
+// The temporary file beside destination that both WriteFileAtomically and TFileBatch write:
+// created new (never through a link), filled with bytes, given the permissions of the file it
+// replaces. Returns its descriptor, still open, or -1 with errno set (nothing is left behind).
+int WriteTemporary(const std::filesystem::path& destination, std::string_view bytes,
+                   std::filesystem::path& temporary);
+
+// Whether name is one that WriteTemporary gives its files: "." + a name + ".tmp-" + digits.
+bool IsTemporaryName(std::string_view name);
 
 }  // namespace tidemark

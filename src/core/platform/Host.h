@@ -57,4 +57,17 @@ class TBusyCursor {
   bool previous_;
 };
 
+// Shows a progress dialog for its lifetime and takes it down however the work ends, an error
+// included: a "Processing..." left on the screen after a failure looks like a run still going.
+class TProgressDisplay {
+ public:
+  TProgressDisplay(THost& host, std::string_view caption) : host_(host) { host_.ShowProgress(caption); }
+  ~TProgressDisplay() { host_.HideProgress(); }
+  TProgressDisplay(const TProgressDisplay&) = delete;
+  TProgressDisplay& operator=(const TProgressDisplay&) = delete;
+
+ private:
+  THost& host_;
+};
+
 }  // namespace tidemark

@@ -16,4 +16,13 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   return lines;
 }
 
+bool EndsEveryLineCRLF(std::string_view bytes) {
+  if (!bytes.empty() && !bytes.ends_with("\r\n")) return false;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) return false;
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return false;
+  }
+  return true;
+}
+
 }  // namespace tidemark

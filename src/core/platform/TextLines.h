@@ -10,6 +10,10 @@ namespace tidemark {
 
 std::vector<std::string> SplitLines(std::string_view bytes);
 
+// Whether every line of bytes, the last one included, ends with CR LF: then the styled file of
+// unchanged lines has the same bytes.
+bool EndsEveryLineCRLF(std::string_view bytes);
+
 template <class Lines, class TextOf>
 std::string JoinLinesCRLF(const Lines& lines, TextOf textOf) {
   std::string out;

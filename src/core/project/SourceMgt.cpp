@@ -2,6 +2,7 @@
 
 #include "platform/FileOps.h"
 #include "platform/TextLines.h"
+#include "project/TextFile.h"
 
 namespace tidemark {
 
@@ -15,6 +16,9 @@ bool TSourceMgt::LoadText(TVBModule& module) const {
   TLines text;
   std::optional<std::string> bytes;
   if (const auto path = Paths.ForReading(module.SourcePath)) bytes = ReadWholeFile(*path);
+  // The file may have changed since the project was read; its binary form is no text to style.
+  if (bytes && !IsTextBytes(*bytes)) bytes.reset();
+  module.LineEndsCRLF = bytes && EndsEveryLineCRLF(*bytes);
   if (bytes) {
     for (std::string& line : SplitLines(*bytes)) text.push_back(TLine{std::move(line), NewUnchangedMark()});
   } else {

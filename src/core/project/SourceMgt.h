@@ -27,9 +27,10 @@ class TSourceMgt {
   // line below ProjectDir.
   std::string LinePath(std::string_view line) const;
 
-  // Loads the module's text unless it is loaded already. A file that cannot be read gives the
-  // single line "NOT AVAILABLE" and false, so that the run can leave the module alone. Any
-  // module of the project can be loaded, the one in a view window as the one the run styles.
+  // Loads the module's text unless it is loaded already. A file that cannot be read, or is not
+  // text, gives the single line "NOT AVAILABLE" and false, so that the run can leave the module
+  // alone. Any module of the project can be loaded, the one in a view window as the one the run
+  // styles.
   bool LoadText(TVBModule& module) const;
   static void UnloadText(TVBModule& module);
 };

@@ -17,6 +17,8 @@ struct TVBModule {
   bool TextLoaded = false;
   // Text holds the file's lines, not the stand-in line of an unreadable file.
   bool TextAvailable = false;
+  // Every line of the file ended with CR LF, as the styled file's lines do.
+  bool LineEndsCRLF = false;
   bool Selected = true;
   bool Processed = false;
   std::string OutputPath;  // set by the run

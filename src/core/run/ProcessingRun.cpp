@@ -1,54 +1,36 @@
 #include "run/ProcessingRun.h"
 
-#include "formatter/ModuleStyler.h"
 #include "output/DeleteListedFiles.h"
 #include "output/DirectoryListing.h"
+#include "output/FlattenProjectFile.h"
 #include "output/PrepareOutput.h"
-#include "platform/AtomicFile.h"
-#include "platform/FileAttributes.h"
+#include "platform/FileBatch.h"
 #include "platform/FileOps.h"
 #include "platform/InOutError.h"
-#include "platform/TextLines.h"
+#include "run/ModuleStep.h"
 
 namespace tidemark {
 
 namespace {
 
-void WriteStyledFile(TSourceMgt& project, TVBModule& module, const std::string& OutputDir, const TLines& lines) {
-  const std::string OutputPath = JoinPath(OutputDir, module.FileName);
-  const auto target = project.Paths.ForWriting(OutputPath);
-  // A read-only file is not replaced, as the copies of the output step refuse one too.
-  if (!target || IsReadOnly(*target)) throw EInOutError("Unable to create " + OutputPath);
-  const std::string bytes = JoinLinesCRLF(lines, [](const TLine& l) -> const std::string& { return l.Text; });
-  if (const std::error_code ec = WriteFileAtomically(*target, bytes)) {
-    throw EInOutError("Unable to write " + OutputPath + ": " + ec.message());
+// Puts the staged files in place and marks each module whose styled file landed Processed.
+// Raises EInOutError for a styled file that could not be put in place, as for one that could
+// not be written.
+void CommitOutput(TFileBatch& batch, TModuleStep& step, const std::string& OutputDir) {
+  const std::vector<TFileBatch::TFailure> failures = batch.Commit();
+  std::string error;
+  for (const TModuleStep::TStaged& staged : step.Staged()) {
+    const auto failure = std::find_if(failures.begin(), failures.end(),
+                                      [&](const auto& f) { return f.Destination == staged.Path; });
+    TVBModule& module = *staged.Module;
+    if (failure == failures.end()) {
+      module.Processed = true;
+      module.OutputPath = JoinPath(OutputDir, module.FileName);
+    } else if (error.empty()) {
+      error = "Unable to write " + JoinPath(OutputDir, module.FileName) + ": " + failure->Error.message();
+    }
   }
-  module.OutputPath = OutputPath;
-}
-
-// Unloads a module's text however its processing ends, an error included: no other module's
-// text may be held while the next one is processed, and a later run must read the file afresh.
-class TUnloadWhenDone {
- public:
-  explicit TUnloadWhenDone(TVBModule& module) : module_(module) {}
-  ~TUnloadWhenDone() { TSourceMgt::UnloadText(module_); }
-  TUnloadWhenDone(const TUnloadWhenDone&) = delete;
-  TUnloadWhenDone& operator=(const TUnloadWhenDone&) = delete;
-
- private:
-  TVBModule& module_;
-};
-
-// A styled text that says something its source does not is shown, not written.
-bool RefuseChangedMeaning(const TVBModule& module, const std::vector<std::string>& source, const TLines& output,
-                          int TabWidth, THost& host, const TRunOptions& options) {
-  if (!options.Verify) return false;
-  const auto difference = CompareMeaning(source, TextsOf(output), module.Kind, TabWidth);
-  if (!difference) return false;
-  host.MessageDlg(module.FileName + (options.DryRun ? ": " : ": not written, ") + DescribeDifference(*difference),
-                  TMsgDlgType::Warning, TMsgDlgButtons::OK);
-  if (options.Observer) options.Observer->ModuleRefused(module, *difference);
-  return true;
+  if (!error.empty()) throw EInOutError(error);
 }
 
 void OfferDeletion(TSourceMgt& project, const std::string& OutputDir, THost& host) {
@@ -57,8 +39,12 @@ void OfferDeletion(TSourceMgt& project, const std::string& OutputDir, THost& hos
                       TMsgDlgButtons::YesNo) != TModalResult::Yes || !dir) {
     return;
   }
-  DeleteListedFiles(ListDirectory(*dir), OutputDir, project, host);
+  const std::vector<std::string> kept = DeleteListedFiles(ListDirectory(*dir), OutputDir, project, host);
   for (auto& module : project.Modules) module->Processed = false;
+  if (kept.empty()) return;
+  std::string names;
+  for (const std::string& name : kept) names += (names.empty() ? "" : ", ") + name;
+  host.MessageDlg("Unable to delete " + names + " in " + OutputDir + ".", TMsgDlgType::Warning, TMsgDlgButtons::OK);
 }
 
 }  // namespace
@@ -71,59 +57,52 @@ std::string ResolveOutputDir(const TSourceMgt& project, const TSettingsStore& se
   return absolute ? dir : project.ProjectDir + dir;
 }
 
-std::string ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, TRunState& run, THost& host,
-                          const TRunOptions& options) {
-  const std::string OutputDir = options.OutputDir.empty() ? ResolveOutputDir(project, settings) : options.OutputDir;
-  if (!options.DryRun && !PrepareOutput(project, OutputDir, settings, host)) {
+TRunResult ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, TRunState& run, THost& host,
+                         const TRunOptions& options) {
+  TRunResult result;
+  result.OutputDir = options.OutputDir.empty() ? ResolveOutputDir(project, settings) : options.OutputDir;
+  const std::string& OutputDir = result.OutputDir;
+  TFileBatch batch;
+  if (!options.DryRun && !PrepareOutput(project, OutputDir, settings, host, batch)) {
     host.MessageDlg("Unable to create backup...  Operation aborted...", TMsgDlgType::Error, TMsgDlgButtons::OK);
-    return OutputDir;
+    return result;
   }
 
-  TModuleStyler styler(settings, run, host, options.HeaderDate, options.Spelling);
-  host.ShowProgress("Processing...");
-  for (auto& entry : project.Modules) {
-    if (run.RunCancelled) break;
-    TVBModule& module = *entry;
-    const TUnloadWhenDone unload(module);
-    if (module.Selected) {
-      if (!project.LoadText(module)) {
-        // Writing the stand-in text would put "NOT AVAILABLE" where the module's code belongs.
-        host.MessageDlg("Unable to read " + module.SourcePath + "; " + module.FileName + " is not processed.",
-                        TMsgDlgType::Warning, TMsgDlgButtons::OK);
-        if (options.Observer) options.Observer->ModuleUnreadable(module);
-      } else {
-        const std::vector<std::string> source = TextsOf(module.Text);
-        host.SetProgressRange(0, static_cast<int>(source.size()));
-        const TStyledModule styled = styler.Style(source, module.Kind, module.FileName);
-        if (!run.RunCancelled && !RefuseChangedMeaning(module, source, styled.Lines, run.TabWidth, host, options)) {
-          if (!options.DryRun) {
-            if (settings.Checked(Setting::PreviewBeforeSaving) && options.Preview &&
-                options.Preview->ShowPreview("File: " + module.FileName, module.Text, styled.Lines)) {
-              run.RunCancelled = true;  // the module in view is still written
-            }
-            WriteStyledFile(project, module, OutputDir, styled.Lines);
-          }
-          // Only once written: a write that fails must not leave the module marked Processed.
-          module.Processed = true;
-          if (options.Observer) options.Observer->ModuleFormatted(module, styled.Passes, styled.Lines);
-        }
-      }
+  const TProgressDisplay progress(host, "Processing...");
+  TModuleStep step(project, settings, run, host, options, OutputDir, batch);
+  try {
+    for (auto& module : project.Modules) {
+      if (run.RunCancelled) break;
+      if (module->Selected) step.Process(*module);
     }
+    if (!options.DryRun && CopiesProjectFile(settings)) {
+      StageFlattenedProject(project, OutputDir, batch, host, !run.RunCancelled);
+    }
+  } catch (const std::exception&) {
+    // What was styled before the error is kept; the error itself ends the run.
+    try {
+      CommitOutput(batch, step, OutputDir);
+    } catch (const EInOutError&) {
+      // The first error is the one the user is shown.
+    }
+    throw;
   }
+  if (!options.DryRun) CommitOutput(batch, step, OutputDir);
 
   if (run.RunCancelled && !options.DryRun && options.AskDeletion) OfferDeletion(project, OutputDir, host);
-  host.HideProgress();
-  return OutputDir;
+  result.Completed = true;
+  return result;
 }
 
-void BeginProcessing(TSourceMgt& project, const TSettingsStore& settings, TRunState& run, THost& host,
-                     const TRunOptions& options) {
+TRunResult BeginProcessing(TSourceMgt& project, const TSettingsStore& settings, TRunState& run, THost& host,
+                           const TRunOptions& options) {
   TBusyCursor busy(host);
   run.RunCancelled = false;
-  ProcessingRun(project, settings, run, host, options);
+  const TRunResult result = ProcessingRun(project, settings, run, host, options);
   if (options.RunReturned) options.RunReturned();
   host.ProcessMessages();
-  host.MessageDlg("Conversion Completed.", TMsgDlgType::Information, TMsgDlgButtons::OK);
+  if (result.Completed) host.MessageDlg("Conversion Completed.", TMsgDlgType::Information, TMsgDlgButtons::OK);
+  return result;
 }
 
 }  // namespace tidemark

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 
 #include "TestSupport.h"
@@ -22,6 +21,13 @@ std::string Pattern(std::size_t size) {
   return bytes;
 }
 
+// A copy staged and put in place at once, as the run's batch does at its end.
+bool Copy(const fs::path& source, const fs::path& destination) {
+  TFileBatch batch;
+  const bool staged = CopyFileData(source, destination, batch);
+  return staged && batch.Commit().empty();
+}
+
 std::vector<std::string> Names(const fs::path& dir) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
@@ -35,7 +41,7 @@ TEST(CopyFileData, CopiesEveryByteOfFilesOfAnySize) {
     SCOPED_TRACE(size);
     WriteFileBytes(tmp / "src" / "A.BAS", Pattern(size));
     WriteFileBytes(tmp / "dst" / "A.BAS", "an older copy that is longer than some of the sources");
-    EXPECT_TRUE(CopyFileData(tmp / "src" / "A.BAS", tmp / "dst" / "A.BAS"));
+    EXPECT_TRUE(Copy(tmp / "src" / "A.BAS", tmp / "dst" / "A.BAS"));
     EXPECT_EQ(ReadFileBytes(tmp / "dst" / "A.BAS"), Pattern(size));
   }
   EXPECT_EQ(Names(tmp / "dst"), std::vector<std::string>{"A.BAS"}) << "no temporary file left behind";
@@ -44,10 +50,10 @@ TEST(CopyFileData, CopiesEveryByteOfFilesOfAnySize) {
 TEST(CopyFileData, NeverCopiesAFileOntoItself) {
   TempDir tmp;
   WriteFileBytes(tmp / "A.BAS", "keep");
-  EXPECT_FALSE(CopyFileData(tmp / "A.BAS", tmp / "A.BAS"));
-  EXPECT_FALSE(CopyFileData(tmp / "A.BAS", tmp.path() / "." / "A.BAS"));
+  EXPECT_FALSE(Copy(tmp / "A.BAS", tmp / "A.BAS"));
+  EXPECT_FALSE(Copy(tmp / "A.BAS", tmp.path() / "." / "A.BAS"));
   fs::create_symlink(tmp / "A.BAS", tmp / "LINK.BAS");
-  EXPECT_FALSE(CopyFileData(tmp / "LINK.BAS", tmp / "A.BAS"));
+  EXPECT_FALSE(Copy(tmp / "LINK.BAS", tmp / "A.BAS"));
   EXPECT_EQ(ReadFileBytes(tmp / "A.BAS"), "keep");
 }
 
@@ -55,10 +61,10 @@ TEST(CopyFileData, FailsWithoutTouchingAnythingWhenTheSourceCannotBeRead) {
   TempDir tmp;
   fs::create_directories(tmp / "dst");
   fs::create_directories(tmp / "ADIR.BAS");
-  EXPECT_FALSE(CopyFileData(tmp / "MISSING.BAS", tmp / "dst" / "MISSING.BAS"));
-  EXPECT_FALSE(CopyFileData(tmp / "ADIR.BAS", tmp / "dst" / "ADIR.BAS"));
+  EXPECT_FALSE(Copy(tmp / "MISSING.BAS", tmp / "dst" / "MISSING.BAS"));
+  EXPECT_FALSE(Copy(tmp / "ADIR.BAS", tmp / "dst" / "ADIR.BAS"));
   WriteFileBytes(tmp / "A.BAS", "x");
-  EXPECT_FALSE(CopyFileData(tmp / "A.BAS", tmp / "nodir" / "A.BAS"));
+  EXPECT_FALSE(Copy(tmp / "A.BAS", tmp / "nodir" / "A.BAS"));
   EXPECT_TRUE(Names(tmp / "dst").empty());
   EXPECT_FALSE(fs::exists(tmp / "nodir"));
 }
@@ -68,12 +74,12 @@ TEST(CopyFileData, GivesAWritableCopyAndLeavesAReadOnlyDestinationAlone) {
   WriteFileBytes(tmp / "RO.BAS", "read-only source");
   std::error_code ec;
   MakeReadOnly(tmp / "RO.BAS", ec);
-  ASSERT_TRUE(CopyFileData(tmp / "RO.BAS", tmp / "COPY.BAS"));
+  ASSERT_TRUE(Copy(tmp / "RO.BAS", tmp / "COPY.BAS"));
   EXPECT_FALSE(IsReadOnly(tmp / "COPY.BAS"));
 
   WriteFileBytes(tmp / "KEPT.BAS", "old");
   MakeReadOnly(tmp / "KEPT.BAS", ec);
-  EXPECT_FALSE(CopyFileData(tmp / "COPY.BAS", tmp / "KEPT.BAS"));
+  EXPECT_FALSE(Copy(tmp / "COPY.BAS", tmp / "KEPT.BAS"));
   EXPECT_EQ(ReadFileBytes(tmp / "KEPT.BAS"), "old");
 }
 
@@ -83,31 +89,10 @@ TEST(CopyFileData, ReplacesALinkAtTheDestinationInsteadOfWritingThroughIt) {
   WriteFileBytes(tmp / "src" / "A.BAS", "copied");
   fs::create_directories(tmp / "dst");
   fs::create_symlink(tmp / "outside" / "PRECIOUS.TXT", tmp / "dst" / "A.BAS");
-  ASSERT_TRUE(CopyFileData(tmp / "src" / "A.BAS", tmp / "dst" / "A.BAS"));
+  ASSERT_TRUE(Copy(tmp / "src" / "A.BAS", tmp / "dst" / "A.BAS"));
   EXPECT_FALSE(fs::is_symlink(tmp / "dst" / "A.BAS"));
   EXPECT_EQ(ReadFileBytes(tmp / "dst" / "A.BAS"), "copied");
   EXPECT_EQ(ReadFileBytes(tmp / "outside" / "PRECIOUS.TXT"), "precious");
-}
-
-TEST(CopyFileExact, KeepsTheTimeStampAndTheReadOnlyAttribute) {
-  TempDir tmp;
-  WriteFileBytes(tmp / "src" / "PROJ.MAK", "MAIN.FRM\r\n");
-  fs::create_directories(tmp / "dst");
-  const auto stamp = fs::last_write_time(tmp / "src" / "PROJ.MAK") - std::chrono::hours(24 * 365 * 30);
-  fs::last_write_time(tmp / "src" / "PROJ.MAK", stamp);
-
-  ASSERT_TRUE(CopyFileExact(tmp / "src" / "PROJ.MAK", tmp / "dst" / "PROJ.MAK"));
-  EXPECT_EQ(fs::last_write_time(tmp / "dst" / "PROJ.MAK"), stamp);
-  EXPECT_FALSE(IsReadOnly(tmp / "dst" / "PROJ.MAK"));
-  ASSERT_TRUE(CopyFileData(tmp / "src" / "PROJ.MAK", tmp / "dst" / "DATA.MAK"));
-  EXPECT_NE(fs::last_write_time(tmp / "dst" / "DATA.MAK"), stamp);
-
-  std::error_code ec;
-  MakeReadOnly(tmp / "src" / "PROJ.MAK", ec);
-  ASSERT_TRUE(CopyFileExact(tmp / "src" / "PROJ.MAK", tmp / "dst" / "RO.MAK"));
-  EXPECT_TRUE(IsReadOnly(tmp / "dst" / "RO.MAK"));
-  EXPECT_EQ(fs::last_write_time(tmp / "dst" / "RO.MAK"), stamp);
-  EXPECT_EQ(ReadFileBytes(tmp / "dst" / "RO.MAK"), "MAIN.FRM\r\n");
 }
 
 }  // namespace

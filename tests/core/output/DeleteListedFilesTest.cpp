@@ -4,6 +4,7 @@
 
 #include "../project/ProjectFixture.h"
 #include "output/DirectoryListing.h"
+#include "output/FlattenProjectFile.h"
 #include "output/PrepareOutput.h"
 
 namespace tidemark {
@@ -25,11 +26,15 @@ class DeleteListedFilesTest : public test::ProjectFixture {
     project = Read();
   }
 
-  // Output into dir, as the run prepares it.
+  // Every file of the project copied into dir, as a run prepares it when no module is ticked.
   void PrepareInto(const std::string& dir) {
     TSettingsStore settings;
     settings.SetChecked(Setting::BackupAllFiles, true);
-    ASSERT_TRUE(PrepareOutput(*project, dir, settings, host));
+    for (const auto& module : project->Modules) module->Selected = false;
+    TFileBatch batch;
+    ASSERT_TRUE(PrepareOutput(*project, dir, settings, host, batch));
+    StageFlattenedProject(*project, dir, batch, host);
+    ASSERT_TRUE(batch.Commit().empty());
   }
 
   std::unique_ptr<TSourceMgt> project;
@@ -42,7 +47,7 @@ TEST_F(DeleteListedFilesTest, DeletesEveryListedFileOfTheOutputDirectory) {
   const auto names = ListDirectory(Proj() / "STYLED");
   ASSERT_EQ(names, (std::vector<std::string>{"GLOBALS.BAS", "MAIN.FRM", "MAIN.FRX", "NOTES.TXT", "PROJ.MAK"}));
   host.Events.clear();
-  EXPECT_TRUE(DeleteListedFiles(names, out, *project, host));
+  EXPECT_TRUE(DeleteListedFiles(names, out, *project, host).empty());
   EXPECT_TRUE(fs::is_empty(Proj() / "STYLED"));
   EXPECT_EQ(host.Events, (std::vector<std::string>{"busy 1", "busy 0"}));
   EXPECT_EQ(ListDirectory(Proj()), (std::vector<std::string>{"GLOBALS.BAS", "MAIN.FRM", "MAIN.FRX", "NOTES.TXT", "PROJ.MAK"}));
@@ -53,7 +58,8 @@ TEST_F(DeleteListedFilesTest, GoesOnAfterAFailureAndReportsIt) {
   const std::string out = project->ProjectDir + "STYLED";
   PrepareInto(out);
   fs::create_directories(Proj() / "STYLED" / "KEEPDIR");
-  EXPECT_FALSE(DeleteListedFiles({"MISSING.BAS", "KEEPDIR", "MAIN.FRM", "GLOBALS.BAS"}, out, *project, host));
+  EXPECT_EQ(DeleteListedFiles({"MISSING.BAS", "KEEPDIR", "MAIN.FRM", "GLOBALS.BAS"}, out, *project, host),
+            (std::vector<std::string>{"MISSING.BAS", "KEEPDIR"}));
   EXPECT_FALSE(fs::exists(Proj() / "STYLED" / "MAIN.FRM"));
   EXPECT_FALSE(fs::exists(Proj() / "STYLED" / "GLOBALS.BAS"));
   EXPECT_TRUE(fs::is_directory(Proj() / "STYLED" / "KEEPDIR")) << "never a directory";
@@ -66,7 +72,7 @@ TEST_F(DeleteListedFilesTest, DeletesALinkButNotWhatItLeadsTo) {
   WriteFileBytes(Outside() / "PRECIOUS.TXT", "precious");
   fs::create_symlink(Outside() / "PRECIOUS.TXT", Proj() / "STYLED" / "LINK.TXT");
   fs::create_symlink(Proj() / "MAIN.FRM", Proj() / "STYLED" / "SRCLINK.FRM");
-  EXPECT_TRUE(DeleteListedFiles({"LINK.TXT", "SRCLINK.FRM"}, out, *project, host));
+  EXPECT_TRUE(DeleteListedFiles({"LINK.TXT", "SRCLINK.FRM"}, out, *project, host).empty());
   EXPECT_FALSE(fs::exists(fs::symlink_status(Proj() / "STYLED" / "LINK.TXT")));
   EXPECT_FALSE(fs::exists(fs::symlink_status(Proj() / "STYLED" / "SRCLINK.FRM")));
   EXPECT_EQ(ReadFileBytes(Outside() / "PRECIOUS.TXT"), "precious");
@@ -78,9 +84,10 @@ TEST_F(DeleteListedFilesTest, DeletesNothingOutsideTheDirectory) {
   const std::string out = project->ProjectDir + "STYLED";
   PrepareInto(out);
   WriteFileBytes(Outside() / "PRECIOUS.TXT", "precious");
-  EXPECT_FALSE(DeleteListedFiles({"..\\NOTES.TXT", "..\\..\\outside\\PRECIOUS.TXT",
-                                  (Outside() / "PRECIOUS.TXT").string(), "Q:\\X.BAS", "SUB\\..\\..\\NOTES.TXT"},
-                                 out, *project, host));
+  const std::vector<std::string> names = {"..\\NOTES.TXT", "..\\..\\outside\\PRECIOUS.TXT",
+                                         (Outside() / "PRECIOUS.TXT").string(), "Q:\\X.BAS",
+                                         "SUB\\..\\..\\NOTES.TXT"};
+  EXPECT_EQ(DeleteListedFiles(names, out, *project, host), names);
   EXPECT_TRUE(fs::exists(Proj() / "NOTES.TXT"));
   EXPECT_TRUE(fs::exists(Outside() / "PRECIOUS.TXT"));
 }
@@ -94,7 +101,7 @@ TEST_F(DeleteListedFilesTest, SparesTheProjectsOwnFilesWhenTheOutputIsTheProject
   names.push_back("main.frm");  // the same source under another spelling
   names.push_back("SUB\\REPORT.FRM");
   names.push_back("SUB\\REPORT.FRX");
-  EXPECT_TRUE(DeleteListedFiles(names, project->ProjectDir, *project, host));
+  EXPECT_TRUE(DeleteListedFiles(names, project->ProjectDir, *project, host).empty());
   EXPECT_EQ(ListDirectory(Proj()), (std::vector<std::string>{"GLOBALS.BAS", "MAIN.FRM", "MAIN.FRX", "PROJ.MAK"}));
   EXPECT_TRUE(fs::exists(Proj() / "SUB" / "REPORT.FRM"));
   EXPECT_TRUE(fs::exists(Proj() / "SUB" / "REPORT.FRX"));

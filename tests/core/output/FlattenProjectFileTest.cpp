@@ -2,18 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
-#include "platform/FileAttributes.h"
-#include "platform/InOutError.h"
 
 namespace tidemark {
 namespace {
 
-using test::ReadFileBytes;
-using test::TempDir;
-using test::WriteFileBytes;
-
-TEST(FlattenProjectFile, ReducesModulePathsToFileNamesAndKeepsTheRest) {
+TEST(FlattenedLine, ReducesModulePathsToFileNamesAndKeepsTheRest) {
   const struct {
     const char* line;
     const char* flattened;
@@ -32,28 +25,7 @@ TEST(FlattenProjectFile, ReducesModulePathsToFileNamesAndKeepsTheRest) {
       {"C:MAIN.FRM", "C:MAIN.FRM"},
       {"", ""},
   };
-  TempDir tmp;
-  std::string input;
-  std::string expected;
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    input += cases[i].line;
-    input += i % 2 ? "\n" : "\r\n";
-    expected += cases[i].flattened;
-    expected += "\r\n";
-  }
-  WriteFileBytes(tmp / "PROJ.MAK", input);
-  FlattenProjectFile(tmp / "PROJ.MAK");
-  EXPECT_EQ(ReadFileBytes(tmp / "PROJ.MAK"), expected);
-}
-
-TEST(FlattenProjectFile, RaisesWhenTheCopyCannotBeReadOrRewritten) {
-  TempDir tmp;
-  EXPECT_THROW(FlattenProjectFile(tmp / "MISSING.MAK"), EInOutError);
-  WriteFileBytes(tmp / "RO.MAK", "SUB\\A.BAS\r\n");
-  std::error_code ec;
-  MakeReadOnly(tmp / "RO.MAK", ec);
-  EXPECT_THROW(FlattenProjectFile(tmp / "RO.MAK"), EInOutError);
-  EXPECT_EQ(ReadFileBytes(tmp / "RO.MAK"), "SUB\\A.BAS\r\n");
+  for (const auto& c : cases) EXPECT_EQ(FlattenedLine(c.line), c.flattened) << c.line;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "output/PrepareOutput.h"
 
+#include "output/FlattenProjectFile.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -51,14 +53,26 @@ class PrepareOutputTest : public test::ProjectFixture {
     WriteMak(makLines);
   }
 
-  // The project as an earlier run left it, and a host that has shown nothing yet.
+  // The project as an earlier run left it, no module ticked (so that every file is copied),
+  // and a host that has shown nothing yet.
   std::unique_ptr<TSourceMgt> Open() {
     auto project = Read();
     if (project) {
       for (const auto& m : project->Modules) m->Processed = true;
+      for (const auto& m : project->Modules) m->Selected = false;
     }
     host = test::ScriptedHost();
     return project;
+  }
+
+  // The output step of a run that styles nothing: the copies, the flattened project file, and
+  // the batch put in place.
+  bool Prepare(TSourceMgt& project, const std::string& dir, const TSettingsStore& settings) {
+    TFileBatch batch;
+    if (!PrepareOutput(project, dir, settings, host, batch)) return false;
+    if (CopiesProjectFile(settings)) StageFlattenedProject(project, dir, batch, host);
+    EXPECT_TRUE(batch.Commit().empty());
+    return true;
   }
 
   TSettingsStore Mode(Setting backup) const {
@@ -77,15 +91,17 @@ class PrepareOutputTest : public test::ProjectFixture {
 
   const std::vector<std::string> makLines = {"MAIN.FRM", "GLOBALS.BAS", "C:\\VB\\GRID.VBX", "SUB\\REPORT.FRM",
                                              "ProjWinSize=152,402,248,215", "Title=\"Demo\""};
+  // SUB\REPORT.FRM is not copied (STYLED has no SUB) and not styled here: the copy of the
+  // project file leaves it out, so that it lists only files it can load.
   const std::string flattened =
-      "MAIN.FRM\r\nGLOBALS.BAS\r\nC:\\VB\\GRID.VBX\r\nREPORT.FRM\r\nProjWinSize=152,402,248,215\r\nTitle=\"Demo\"\r\n";
+      "MAIN.FRM\r\nGLOBALS.BAS\r\nC:\\VB\\GRID.VBX\r\nProjWinSize=152,402,248,215\r\nTitle=\"Demo\"\r\n";
 };
 
 TEST_F(PrepareOutputTest, OnlyNewFilesMakesTheDirectoryAndCopiesNothing) {
   auto project = Open();
   ASSERT_TRUE(project);
   ASSERT_FALSE(fs::exists(Proj() / "STYLED"));
-  EXPECT_TRUE(PrepareOutput(*project, Styled(*project), Mode(Setting::BackupOnlyNewFiles), host));
+  EXPECT_TRUE(Prepare(*project, Styled(*project), Mode(Setting::BackupOnlyNewFiles)));
   EXPECT_TRUE(fs::is_directory(Proj() / "STYLED"));
   EXPECT_TRUE(Listing(Proj() / "STYLED").empty());
   EXPECT_TRUE(AllProcessed(*project, true)) << "a module that is not styled again keeps its mark";
@@ -99,7 +115,7 @@ TEST_F(PrepareOutputTest, MakFilesCopiesTheNamedFilesWithCompanionsAndFlattensTh
   fs::last_write_time(Proj() / "PROJ.MAK", stamp);
   const auto before = Snapshot(Proj());
 
-  EXPECT_TRUE(PrepareOutput(*project, Styled(*project), Mode(Setting::BackupMAKFiles), host));
+  EXPECT_TRUE(Prepare(*project, Styled(*project), Mode(Setting::BackupMAKFiles)));
   const fs::path out = Proj() / "STYLED";
   // The control lies on drive C, and the subdirectory SUB has no counterpart in STYLED.
   EXPECT_EQ(Listing(out), (std::vector<std::string>{"GLOBALS.BAS", "MAIN.FRM", "MAIN.FRX", "PROJ.MAK"}));
@@ -123,7 +139,7 @@ TEST_F(PrepareOutputTest, MakFilesCopiesTheNamedFilesWithCompanionsAndFlattensTh
 TEST_F(PrepareOutputTest, AllFilesAlsoCopiesEveryVisibleFileOfTheProjectDirectory) {
   auto project = Open();
   ASSERT_TRUE(project);
-  EXPECT_TRUE(PrepareOutput(*project, Styled(*project), Mode(Setting::BackupAllFiles), host));
+  EXPECT_TRUE(Prepare(*project, Styled(*project), Mode(Setting::BackupAllFiles)));
   const fs::path out = Proj() / "STYLED";
   EXPECT_EQ(Listing(out),
             (std::vector<std::string>{"GLOBALS.BAS", "MAIN.FRM", "MAIN.FRX", "NOTES.TXT", "PROJ.MAK"}));
@@ -133,26 +149,37 @@ TEST_F(PrepareOutputTest, AllFilesAlsoCopiesEveryVisibleFileOfTheProjectDirector
   EXPECT_EQ(host.Labels.back(), "Backing Up File: PROJ.MAK");
 }
 
-TEST_F(PrepareOutputTest, AReadOnlyProjectFileStaysReadOnlyInMakFilesModeAndTheRewriteFails) {
+// Copied read-only, the project file could not be flattened and the run would end in an error.
+TEST_F(PrepareOutputTest, AReadOnlyProjectFileGivesAWritableFlattenedCopyInEitherMode) {
   std::error_code ec;
   MakeReadOnly(Proj() / "PROJ.MAK", ec);
-  auto project = Open();
-  ASSERT_TRUE(project);
-  EXPECT_THROW(PrepareOutput(*project, Styled(*project), Mode(Setting::BackupMAKFiles), host), EInOutError);
-  EXPECT_TRUE(IsReadOnly(Proj() / "STYLED" / "PROJ.MAK"));
-  EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "PROJ.MAK"), ReadFileBytes(Proj() / "PROJ.MAK"));
-  EXPECT_FALSE(host.ProgressShown);
-  EXPECT_FALSE(host.Busy);
+  for (const Setting mode : {Setting::BackupMAKFiles, Setting::BackupAllFiles}) {
+    SCOPED_TRACE(Describe(mode).key);
+    fs::remove_all(Proj() / "STYLED");
+    auto project = Open();
+    ASSERT_TRUE(project);
+    EXPECT_TRUE(Prepare(*project, Styled(*project), Mode(mode)));
+    EXPECT_FALSE(IsReadOnly(Proj() / "STYLED" / "PROJ.MAK"));
+    EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "PROJ.MAK"), flattened);
+  }
 }
 
-TEST_F(PrepareOutputTest, AReadOnlyProjectFileIsCopiedWritableInAllFilesMode) {
-  std::error_code ec;
-  MakeReadOnly(Proj() / "PROJ.MAK", ec);
+// A raw copy under a styled name is what a kill or a refused module would leave behind.
+TEST_F(PrepareOutputTest, NoCopyLandsOnATickedModuleAndLeftTemporariesGo) {
   auto project = Open();
   ASSERT_TRUE(project);
-  EXPECT_TRUE(PrepareOutput(*project, Styled(*project), Mode(Setting::BackupAllFiles), host));
-  EXPECT_FALSE(IsReadOnly(Proj() / "STYLED" / "PROJ.MAK"));
-  EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "PROJ.MAK"), flattened);
+  project->Modules[1]->Selected = true;  // GLOBALS.BAS
+  WriteFileBytes(Proj() / "STYLED" / "GLOBALS.BAS", "styled by an earlier run");
+  WriteFileBytes(Proj() / "STYLED" / ".GLOBALS.BAS.tmp-4242", "left by a killed run");
+  WriteFileBytes(Proj() / "STYLED" / ".keep", "a hidden file of the user's");
+  for (const Setting mode : {Setting::BackupMAKFiles, Setting::BackupAllFiles}) {
+    SCOPED_TRACE(Describe(mode).key);
+    EXPECT_TRUE(Prepare(*project, Styled(*project), Mode(mode)));
+    EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "GLOBALS.BAS"), "styled by an earlier run");
+    EXPECT_FALSE(fs::exists(Proj() / "STYLED" / ".GLOBALS.BAS.tmp-4242"));
+    EXPECT_TRUE(fs::exists(Proj() / "STYLED" / ".keep"));
+    EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "PROJ.MAK"), flattened);
+  }
 }
 
 TEST_F(PrepareOutputTest, TheProjectDirectoryAsOutputLeavesEverySourceAndTheProjectFileAsTheyAre) {
@@ -161,7 +188,7 @@ TEST_F(PrepareOutputTest, TheProjectDirectoryAsOutputLeavesEverySourceAndTheProj
     auto project = Open();
     ASSERT_TRUE(project);
     const auto before = Snapshot(Proj());
-    EXPECT_TRUE(PrepareOutput(*project, project->ProjectDir, Mode(mode), host));
+    EXPECT_TRUE(Prepare(*project, project->ProjectDir, Mode(mode)));
     EXPECT_EQ(Snapshot(Proj()), before);
   }
 }
@@ -171,7 +198,7 @@ TEST_F(PrepareOutputTest, AChosenDirectoryWithoutTrailingBackslashGetsEveryCopyI
   ASSERT_TRUE(project);
   const fs::path chosen = tmp / "chosen";
   const auto before = Listing(tmp.path());
-  EXPECT_TRUE(PrepareOutput(*project, chosen.string(), Mode(Setting::BackupMAKFiles), host));
+  EXPECT_TRUE(Prepare(*project, chosen.string(), Mode(Setting::BackupMAKFiles)));
   EXPECT_EQ(Listing(chosen), (std::vector<std::string>{"GLOBALS.BAS", "MAIN.FRM", "MAIN.FRX", "PROJ.MAK"}));
   auto after = Listing(tmp.path());
   std::erase_if(after, [](const std::string& name) { return name.starts_with("chosen"); });
@@ -182,21 +209,29 @@ TEST_F(PrepareOutputTest, FailsWhenTheOutputDirectoryCannotBeMade) {
   auto project = Open();
   ASSERT_TRUE(project);
   WriteFileBytes(tmp / "AFILE", "x");
-  EXPECT_FALSE(PrepareOutput(*project, "Q:\\STYLED\\", Mode(Setting::BackupMAKFiles), host)) << "unmapped drive";
-  EXPECT_FALSE(PrepareOutput(*project, (tmp / "AFILE" / "OUT").string(), Mode(Setting::BackupMAKFiles), host));
+  EXPECT_FALSE(Prepare(*project, "Q:\\STYLED\\", Mode(Setting::BackupMAKFiles))) << "unmapped drive";
+  EXPECT_FALSE(Prepare(*project, (tmp / "AFILE" / "OUT").string(), Mode(Setting::BackupMAKFiles)));
   EXPECT_TRUE(AllProcessed(*project, true));
   EXPECT_TRUE(host.Labels.empty());
 }
 
-TEST_F(PrepareOutputTest, TheSameFileNameInTwoDirectoriesFlattensToTwoEqualLines) {
+// Two lines of one name would make the copy list one file twice, for two different modules.
+TEST_F(PrepareOutputTest, TheProjectFileCopyListsOnlyWhatTheOutputDirectoryHolds) {
   WriteModule(Proj() / "A" / "UTIL.BAS");
   WriteModule(Proj() / "B" / "UTIL.BAS");
-  WriteMak({"A\\UTIL.BAS", "B\\UTIL.BAS"});
+  WriteModule(Proj() / "GONE.BAS");
+  WriteMak({"A\\UTIL.BAS", "MAIN.FRM", "B\\UTIL.BAS", "GONE.BAS", "C:\\VB\\GRID.VBX", "Title=\"Demo\""});
   auto project = Open();
   ASSERT_TRUE(project);
-  EXPECT_TRUE(PrepareOutput(*project, Styled(*project), Mode(Setting::BackupMAKFiles), host));
-  EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "PROJ.MAK"), "UTIL.BAS\r\nUTIL.BAS\r\n");
-  EXPECT_EQ(Listing(Proj() / "STYLED"), std::vector<std::string>{"PROJ.MAK"});
+  project->Modules[3]->Selected = true;  // GONE.BAS, ticked, is not written by this test
+  EXPECT_TRUE(Prepare(*project, Styled(*project), Mode(Setting::BackupMAKFiles)));
+  EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "PROJ.MAK"), "MAIN.FRM\r\nC:\\VB\\GRID.VBX\r\nTitle=\"Demo\"\r\n");
+  EXPECT_EQ(Listing(Proj() / "STYLED"), (std::vector<std::string>{"MAIN.FRM", "MAIN.FRX", "PROJ.MAK"}));
+  const std::string leftOut = "; the project file there leaves it out.";
+  EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{
+                                     "A\\UTIL.BAS shares its file name with another module" + leftOut,
+                                     "B\\UTIL.BAS shares its file name with another module" + leftOut,
+                                     "GONE.BAS is not in the output directory" + leftOut}));
 }
 
 TEST_F(PrepareOutputTest, AHostileProjectFileReadsAndWritesNothingOutsideTheAllowedDirectories) {
@@ -218,7 +253,7 @@ TEST_F(PrepareOutputTest, AHostileProjectFileReadsAndWritesNothingOutsideTheAllo
 
   for (const Setting mode : {Setting::BackupMAKFiles, Setting::BackupAllFiles}) {
     SCOPED_TRACE(Describe(mode).key);
-    EXPECT_TRUE(PrepareOutput(*project, Styled(*project), Mode(mode), host));
+    EXPECT_TRUE(Prepare(*project, Styled(*project), Mode(mode)));
     EXPECT_EQ(Snapshot(Outside()), outsideBefore);
     const auto copies = Snapshot(Proj() / "STYLED");
     EXPECT_FALSE(copies.contains("SECRET.BAS"));
@@ -239,8 +274,9 @@ TEST_F(PrepareOutputTest, ACopyNeverLandsOutsideTheOutputDirectory) {
   auto project = ReadProject("C:\\PROJ\\PROJ.MAK", host, Drives());
   ASSERT_TRUE(project);
   ASSERT_EQ(project->Modules.size(), 2u);
+  for (const auto& m : project->Modules) m->Selected = false;
   const auto before = Snapshot(DriveC());
-  EXPECT_TRUE(PrepareOutput(*project, "C:\\PROJ\\STYLED", Mode(Setting::BackupMAKFiles), host));
+  EXPECT_TRUE(Prepare(*project, "C:\\PROJ\\STYLED", Mode(Setting::BackupMAKFiles)));
   auto after = Snapshot(DriveC());
   std::erase_if(after, [](const auto& file) { return file.first.starts_with("PROJ/STYLED/"); });
   EXPECT_EQ(after, before);

@@ -62,13 +62,15 @@ class RecordingObserver : public TRunObserver {
  public:
   std::function<void()> OnModule;
   std::vector<std::string> Formatted;  // "NAME passes"
-  std::vector<std::string> Unreadable;
+  std::vector<std::string> LeftOut;  // "NAME: reason"
 
   void ModuleFormatted(const TVBModule& module, int passes, const TLines&) override {
     Formatted.push_back(module.FileName + " " + std::to_string(passes));
     if (OnModule) OnModule();
   }
-  void ModuleUnreadable(const TVBModule& module) override { Unreadable.push_back(module.FileName); }
+  void ModuleLeftOut(const TVBModule& module, std::string_view reason) override {
+    LeftOut.push_back(module.FileName + ": " + std::string(reason));
+  }
 };
 
 std::string ModuleText(std::string_view name) {
@@ -186,7 +188,7 @@ TEST_F(ProcessingRunTest, OutputDirectoryWithAndWithoutADrive) {
     settings.SetText(Setting::BackupNewCodeDirectory, c.setting);
     settings.SetChecked(Setting::BackupOnlyNewFiles, true);
     settings.SetChecked(Setting::PreviewBeforeSaving, false);
-    const std::string used = ProcessingRun(*project, settings, run, host, options);
+    const std::string used = ProcessingRun(*project, settings, run, host, options).OutputDir;
     EXPECT_EQ(used, c.belowProject ? project->ProjectDir + c.setting : std::string(c.setting));
     EXPECT_EQ(project->Modules[0]->OutputPath, JoinPath(used, "A.BAS"));
     EXPECT_EQ(ListTree(c.hostDir), std::vector<std::string>{"A.BAS"});
@@ -202,8 +204,8 @@ TEST_F(ProcessingRunTest, AnOutputDirectoryThatCannotBeMadeTouchesNoModule) {
   ASSERT_TRUE(project);
   settings.SetText(Setting::BackupNewCodeDirectory, "Q:\\STYLED\\");  // no drive Q
   Begin(*project);
-  EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"Unable to create backup...  Operation aborted...",
-                                                           "Conversion Completed."}));
+  // "Conversion Completed." after "Operation aborted..." would report the failure as success.
+  EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"Unable to create backup...  Operation aborted..."}));
   EXPECT_EQ(host.Messages[0].Type, TMsgDlgType::Error);
   EXPECT_TRUE(host.Labels.empty());
   EXPECT_TRUE(preview.Shown.empty());
@@ -235,7 +237,10 @@ TEST_F(CancelInThirdModule, NoKeepsTheWrittenFilesAndTheirMarks) {
   ASSERT_TRUE(project);
   EXPECT_EQ(ReadFileBytes(StyledDir() / "A.BAS"), Styled(ModuleText("A")));
   EXPECT_EQ(ReadFileBytes(StyledDir() / "B.BAS"), Styled(ModuleText("B")));
-  EXPECT_EQ(ReadFileBytes(StyledDir() / "C.BAS"), ModuleText("C")) << "only the backup copy";
+  // A ticked module is never copied raw under its styled name; the project file there leaves
+  // out what the directory does not hold.
+  EXPECT_FALSE(fs::exists(StyledDir() / "C.BAS"));
+  EXPECT_EQ(ReadFileBytes(StyledDir() / "PROJ.MAK"), "A.BAS\r\nB.BAS\r\nProjWinSize=1,2,3,4\r\n");
   EXPECT_EQ(ReadFileBytes(StyledDir() / "OLD.TXT"), "from an earlier run");
   EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{true, true, false}));
   EXPECT_EQ(project->Modules[2]->OutputPath, "");
@@ -282,7 +287,7 @@ TEST_F(ProcessingRunTest, CancelInThePreviewStillWritesTheModuleInView) {
   ASSERT_EQ(preview.Shown.size(), 2u);
   EXPECT_EQ(preview.Shown[1].Caption, "File: B.BAS");
   EXPECT_EQ(ReadFileBytes(StyledDir() / "B.BAS"), Styled(ModuleText("B")));
-  EXPECT_EQ(ReadFileBytes(StyledDir() / "C.BAS"), ModuleText("C")) << "only the backup copy";
+  EXPECT_FALSE(fs::exists(StyledDir() / "C.BAS")) << "no raw copy under the styled name";
   EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{true, true, false}));
   EXPECT_EQ(std::count(host.Labels.begin(), host.Labels.end(), "C.BAS (Pass 1)"), 0) << "C is not begun";
   EXPECT_EQ(host.MessageTexts(), (std::vector<std::string>{"Delete all files in " + OutputDirOf(*project) + "?",
@@ -392,9 +397,10 @@ TEST_F(ProcessingRunTest, AModuleThatCannotBeReadIsSkippedAndNamed) {
   EXPECT_EQ(ListTree(StyledDir()), (std::vector<std::string>{"A.BAS", "C.BAS"}));
   EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{true, false, true}));
   EXPECT_EQ(project->Modules[1]->OutputPath, "");
-  EXPECT_EQ(observer.Unreadable, std::vector<std::string>{"B.BAS"});
+  const std::string told = project->Modules[1]->SourcePath + " does not exist.  B.BAS is not processed.";
+  EXPECT_EQ(observer.LeftOut, std::vector<std::string>{"B.BAS: " + told});
   ASSERT_EQ(host.Messages.size(), 2u);
-  EXPECT_EQ(host.Messages[0].Text, "Unable to read " + project->Modules[1]->SourcePath + "; B.BAS is not processed.");
+  EXPECT_EQ(host.Messages[0].Text, told);
   EXPECT_EQ(host.Messages[0].Type, TMsgDlgType::Warning);
   EXPECT_EQ(host.Messages[1].Text, "Conversion Completed.");
   EXPECT_TRUE(LoadedModules(*project).empty());
@@ -451,18 +457,33 @@ TEST_F(ProcessingRunTest, AReadOnlyDestinationEndsTheRunAndKeepsWhatWasWritten) 
   EXPECT_FALSE(host.Busy);
 }
 
-TEST_F(ProcessingRunTest, TheSameFileNameFromTwoDirectoriesTheLaterWins) {
+// Written under one name, the later module would replace the earlier and the copy of the
+// project file would list the one file twice.
+TEST_F(ProcessingRunTest, TwoModulesOfOneFileNameAreRefusedAndTheOthersWritten) {
   WriteModule(Proj() / "ONE" / "UTIL.BAS", ModuleText("FromOne"));
-  WriteModule(Proj() / "TWO" / "UTIL.BAS", ModuleText("FromTwo"));
-  WriteMak({"ONE\\UTIL.BAS", "TWO\\UTIL.BAS"});
+  WriteModule(Proj() / "TWO" / "util.bas", ModuleText("FromTwo"));
+  WriteModule(Proj() / "MAIN.BAS", ModuleText("Main"));
+  WriteModule(Proj() / "SUB" / "PROJ.MAK", ModuleText("NotTheProject"));
+  WriteMak({"ONE\\UTIL.BAS", "MAIN.BAS", "TWO\\util.bas", "SUB\\PROJ.MAK", "main.bas"});
   auto project = Open();
   ASSERT_TRUE(project);
   settings.SetChecked(Setting::PreviewBeforeSaving, false);
+  WriteFileBytes(StyledDir() / "UTIL.BAS", "styled by an earlier run");
   Begin(*project);
-  EXPECT_EQ(ListTree(StyledDir()), (std::vector<std::string>{"PROJ.MAK", "UTIL.BAS"}));
-  EXPECT_EQ(ReadFileBytes(StyledDir() / "UTIL.BAS"), Styled(ModuleText("FromTwo")));
-  EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{true, true}));
-  EXPECT_EQ(project->Modules[0]->OutputPath, project->Modules[1]->OutputPath);
+  EXPECT_EQ(ListTree(StyledDir()), (std::vector<std::string>{"MAIN.BAS", "PROJ.MAK", "UTIL.BAS"}));
+  EXPECT_EQ(ReadFileBytes(StyledDir() / "UTIL.BAS"), "styled by an earlier run") << "neither replaces it";
+  EXPECT_EQ(ReadFileBytes(StyledDir() / "MAIN.BAS"), Styled(ModuleText("Main"))) << "one file listed twice";
+  EXPECT_EQ(ReadFileBytes(StyledDir() / "PROJ.MAK"), "MAIN.BAS\r\nmain.bas\r\n");
+  EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{false, true, false, false, true}));
+  const std::string leftOut = "; the project file there leaves it out.";
+  EXPECT_EQ(host.MessageTexts(),
+            (std::vector<std::string>{"SUB\\PROJ.MAK would be written over the project file PROJ.MAK; it is not written.",
+                                      "ONE\\UTIL.BAS and TWO\\util.bas would both be written as UTIL.BAS; neither is written.",
+                                      "ONE\\UTIL.BAS shares its file name with another module" + leftOut,
+                                      "TWO\\util.bas shares its file name with another module" + leftOut,
+                                      "SUB\\PROJ.MAK is not in the output directory" + leftOut,
+                                      "Conversion Completed."}));
+  EXPECT_EQ(observer.LeftOut.size(), 3u);
 }
 
 TEST_F(ProcessingRunTest, ADryRunFormatsEveryModuleAndWritesNothing) {

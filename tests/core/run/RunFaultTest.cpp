@@ -105,7 +105,12 @@ class RunFault : public test::ProjectFixture {
       }
       if (module && module->Processed) {
         EXPECT_EQ(bytes, Styled(sources.at(name)));
+      } else if (name == "PROJ.MAK") {
+        // The copy lists a subset of the project's lines: what the directory holds.
+        const std::vector<std::string> all = SplitLines(sources.at(name));
+        for (const std::string& line : SplitLines(bytes)) EXPECT_NE(std::find(all.begin(), all.end(), line), all.end());
       } else {
+        EXPECT_FALSE(module && module->Selected) << "a raw copy under a styled name";
         EXPECT_EQ(bytes, sources.at(name));
       }
     }
@@ -137,12 +142,14 @@ TEST_P(ReadOnlyOutput, EndsTheRunWithAnErrorAndTouchesNothing) {
   ASSERT_TRUE(project);
   UseBackupMode(GetParam());
 
-  const std::string error = Begin(*project);
-  EXPECT_NE(error.find("STYLED"), std::string::npos) << error;
+  // A directory that takes no file is one that cannot be made: nothing is tried, and no
+  // "Conversion Completed." follows.
+  EXPECT_EQ(Begin(*project), "");
   EXPECT_TRUE(ListTree(Proj() / "STYLED").empty());
   EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{false, false}));
-  const auto messages = hookHost.MessageTexts();
-  EXPECT_EQ(std::count(messages.begin(), messages.end(), "Conversion Completed."), 0);
+  EXPECT_EQ(hookHost.MessageTexts(), std::vector<std::string>{"Unable to create backup...  Operation aborted..."});
+  EXPECT_FALSE(hookHost.ProgressShown);
+  EXPECT_FALSE(hookHost.Busy);
   for (const auto& [name, bytes] : sources) EXPECT_EQ(ReadFileBytes(Proj() / name), bytes) << name;
 }
 
@@ -164,7 +171,8 @@ TEST_F(RunFault, FileThatDisappearsBetweenListingAndCopying) {
       {"B.BAS",
        {"A.BAS", "A.FRX", "NOTES.TXT", "PROJ.MAK"},
        {true, false},
-       {"Unable to read " + (Proj() / "B.BAS").string() + "; B.BAS is not processed.", "Conversion Completed."}},
+       {(Proj() / "B.BAS").string() + " does not exist.  B.BAS is not processed.",
+        "B.BAS is not in the output directory; the project file there leaves it out.", "Conversion Completed."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deleted);
@@ -229,6 +237,7 @@ TEST_F(FullDisk, ACopyThatDoesNotFitEndsTheRun) {
   EXPECT_NE(error.find("A.FRX"), std::string::npos) << error;
   EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
   EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{false, false}));
+  EXPECT_FALSE(hookHost.ProgressShown) << "no progress display left up after the error";
   ExpectOnlyWholeFiles(*project);
 }
 
@@ -246,6 +255,8 @@ TEST_F(FullDisk, AStyledModuleThatDoesNotFitEndsTheRun) {
   EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
   EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{true, false}));
   EXPECT_EQ(ListTree(Proj() / "STYLED"), std::vector<std::string>{"A.BAS"});
+  EXPECT_FALSE(hookHost.ProgressShown) << "no progress display left up after the error";
+  EXPECT_FALSE(hookHost.Busy);
   ExpectOnlyWholeFiles(*project);
 }
 

@@ -16,9 +16,11 @@ class RefusalObserver : public TRunObserver {
   std::vector<std::string> Refused;  // "NAME LINE"
 
   void ModuleFormatted(const TVBModule& module, int, const TLines&) override { Formatted.push_back(module.FileName); }
-  void ModuleUnreadable(const TVBModule&) override {}
-  void ModuleRefused(const TVBModule& module, const TMeaningDifference& d) override {
-    Refused.push_back(module.FileName + " " + std::to_string(d.Line));
+  void ModuleLeftOut(const TVBModule& module, std::string_view reason) override {
+    // The reason names the line: "... at line 3: ...".
+    const std::size_t at = reason.find("at line ");
+    Refused.push_back(module.FileName + " " +
+                      std::string(at == std::string_view::npos ? "?" : reason.substr(at + 8, reason.find(':', at) - at - 8)));
   }
 };
 

@@ -59,7 +59,7 @@ class DesktopRunTest : public QObject {
     // The module in view when Cancel was pressed is still written; the run stops before C.
     QCOMPARE(ProcessedMarks(*project), (std::vector<bool>{true, true, false}));
     QVERIFY(ReadFileBytes(rig.Styled() / "B.BAS") != ReadFileBytes(rig.Proj() / "B.BAS"));
-    QCOMPARE(ReadFileBytes(rig.Styled() / "C.BAS"), ReadFileBytes(rig.Proj() / "C.BAS"));
+    QVERIFY(!std::filesystem::exists(rig.Styled() / "C.BAS"));  // a ticked module is never copied raw
     QCOMPARE(rig.messages.Texts(), (std::vector<std::string>{"Delete all files in " + project->ProjectDir +
                                                                  ".\\STYLED\\?",
                                                              "Conversion Completed."}));
@@ -85,7 +85,8 @@ class DesktopRunTest : public QObject {
     QTest::addColumn<bool>("generalError");
     QTest::newRow("a styled file that cannot be written") << "directory in the way" << true;
     QTest::newRow("an output directory that cannot be made") << "file in the way" << false;
-    QTest::newRow("a read-only output directory") << "read-only" << true;
+    // A directory that takes no file is one that cannot be made: "Unable to create backup...".
+    QTest::newRow("a read-only output directory") << "read-only" << false;
     QTest::newRow("a full output directory") << "full" << true;
   }
 
@@ -108,8 +109,8 @@ class DesktopRunTest : public QObject {
         std::filesystem::permissions(rig.Styled(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
       }
     } else {
-      // B is copied, then its styled text does not fit beside the copy.
-      WriteFileBytes(rig.Proj() / "B.BAS", ModuleText("B", 3000));
+      // B's styled text does not fit beside A's.
+      WriteFileBytes(rig.Proj() / "B.BAS", ModuleText("B", 6000));
       std::filesystem::create_directories(rig.Styled());
       disk.emplace(rig.Styled(), "size=64k", 0);
     }
@@ -130,7 +131,8 @@ class DesktopRunTest : public QObject {
     QVERIFY2(texts.front().rfind("Unable to ", 0) == 0, texts.front().c_str());
     if (fault == "full") QVERIFY2(texts.front().find(std::strerror(ENOSPC)) != std::string::npos, texts.front().c_str());
     QCOMPARE(rig.messages.Shown.front().Caption, std::string(generalError ? "Tidemark/VB" : ""));
-    QCOMPARE(texts.back() == "Conversion Completed.", !generalError);
+    // Neither after an error nor after "Operation aborted...": it would report a failure as success.
+    QVERIFY(texts.back() != "Conversion Completed.");
     QVERIFY(soundAtError);
     QVERIFY(rig.main.isEnabled());
     QVERIFY(!rig.windows.Run.Running());

@@ -99,8 +99,9 @@ class ProjectRunTest : public QObject {
     } else {
       QVERIFY(fs::exists(Ledger() / "STYLED" / "OLD.TXT"));
       QVERIFY(ReadFileBytes(Ledger() / "STYLED" / "MAIN.FRM") != ReadFileBytes(Ledger() / "MAIN.FRM"));
-      // The module in hand when Cancel came is left as the backup step copied it.
-      QCOMPARE(ReadFileBytes(Ledger() / "STYLED" / "ENTRY.FRM"), ReadFileBytes(Ledger() / "ENTRY.FRM"));
+      // The module in hand when Cancel came has no file there: a ticked module is never
+      // copied raw under its styled name.
+      QVERIFY(!fs::exists(Ledger() / "STYLED" / "ENTRY.FRM"));
     }
 
     // The column shows what the run left: black "Processed", blue "Not Processed".

@@ -1,0 +1,107 @@
+#include "platform/FileBatch.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <set>
+#include <utility>
+
+#include "platform/AtomicFile.h"
+#include "text/CaseBlind.h"
+
+namespace tidemark {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// Flushes what was written to the file system of each directory, once per file system.
+std::error_code SyncFileSystems(const std::set<fs::path>& dirs) {
+  std::set<dev_t> synced;
+  for (const fs::path& dir : dirs) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return LastError();
+    struct stat st {};
+    std::error_code ec;
+    if (::fstat(fd, &st) != 0) {
+      ec = LastError();
+    } else if (synced.insert(st.st_dev).second && ::syncfs(fd) != 0) {
+      ec = LastError();
+    }
+    ::close(fd);
+    if (ec) return ec;
+  }
+  return {};
+}
+
+void SyncDirectory(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+TFileBatch::~TFileBatch() {
+  for (const TEntry& entry : entries_) ::unlink(entry.Temporary.c_str());
+}
+
+std::error_code TFileBatch::Stage(const fs::path& destination, std::string_view bytes) {
+  fs::path temporary;
+  const int fd = WriteTemporary(destination, bytes, temporary);
+  if (fd < 0) return LastError();
+  std::error_code ec;
+  if (::close(fd) != 0) ec = LastError();
+  if (ec) {
+    ::unlink(temporary.c_str());
+    return ec;
+  }
+  const auto same = std::find_if(entries_.begin(), entries_.end(),
+                                 [&](const TEntry& entry) { return entry.Destination == destination; });
+  if (same != entries_.end()) {
+    ::unlink(same->Temporary.c_str());
+    same->Temporary = std::move(temporary);
+  } else {
+    entries_.push_back(TEntry{destination, std::move(temporary)});
+  }
+  return {};
+}
+
+bool TFileBatch::Staged(const fs::path& destination) const {
+  const std::string name = UpperCase(destination.filename().string());
+  return std::any_of(entries_.begin(), entries_.end(), [&](const TEntry& entry) {
+    return entry.Destination.parent_path() == destination.parent_path() &&
+           UpperCase(entry.Destination.filename().string()) == name;
+  });
+}
+
+std::vector<TFileBatch::TFailure> TFileBatch::Commit() {
+  std::vector<TEntry> entries = std::exchange(entries_, {});
+  std::vector<TFailure> failures;
+  std::set<fs::path> dirs;
+  for (const TEntry& entry : entries) dirs.insert(entry.Destination.parent_path());
+  // The bytes must be on the disk before any rename is: a rename that lasts over bytes that
+  // did not would leave an empty or partial file where the old one was.
+  if (const std::error_code ec = SyncFileSystems(dirs)) {
+    for (const TEntry& entry : entries) {
+      ::unlink(entry.Temporary.c_str());
+      failures.push_back(TFailure{entry.Destination, ec});
+    }
+    return failures;
+  }
+  for (const TEntry& entry : entries) {
+    if (::rename(entry.Temporary.c_str(), entry.Destination.c_str()) != 0) {
+      failures.push_back(TFailure{entry.Destination, LastError()});
+      ::unlink(entry.Temporary.c_str());
+    }
+  }
+  for (const fs::path& dir : dirs) SyncDirectory(dir);
+  return failures;
+}
+
+}  // namespace tidemark

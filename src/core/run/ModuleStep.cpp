@@ -1,0 +1,173 @@
+#include "run/ModuleStep.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "output/PrepareOutput.h"
+#include "platform/DosName.h"
+#include "platform/FileAttributes.h"
+#include "platform/FileOps.h"
+#include "platform/InOutError.h"
+#include "platform/TextLines.h"
+#include "project/ModuleFileCheck.h"
+#include "text/CaseBlind.h"
+#include "verify/MeaningCheck.h"
+
+namespace tidemark {
+
+namespace {
+
+// Unloads a module's text however its processing ends, an error included: no other module's
+// text may be held while the next one is processed, and a later run must read the file afresh.
+class TUnloadWhenDone {
+ public:
+  explicit TUnloadWhenDone(TVBModule& module) : module_(module) {}
+  ~TUnloadWhenDone() { TSourceMgt::UnloadText(module_); }
+  TUnloadWhenDone(const TUnloadWhenDone&) = delete;
+  TUnloadWhenDone& operator=(const TUnloadWhenDone&) = delete;
+
+ private:
+  TVBModule& module_;
+};
+
+// The module as its project file line names it, shorter than its whole path.
+std::string LineName(const TSourceMgt& project, const TVBModule& module) {
+  const std::string& path = module.SourcePath;
+  return path.starts_with(project.ProjectDir) ? path.substr(project.ProjectDir.size()) : path;
+}
+
+std::string Unprocessed(const TVBModule& module) { return module.FileName + " is not processed."; }
+
+}  // namespace
+
+TModuleStep::TModuleStep(TSourceMgt& project, const TSettingsStore& settings, TRunState& run, THost& host,
+                         const TRunOptions& options, std::string OutputDir, TFileBatch& batch)
+    : project_(project),
+      settings_(settings),
+      run_(run),
+      host_(host),
+      options_(options),
+      outputDir_(std::move(OutputDir)),
+      batch_(batch),
+      styler_(settings, run, host, options.HeaderDate, options.Spelling) {
+  if (!options.DryRun) FindNameClashes();
+}
+
+// Every module is written under its bare file name: two modules of one name from different
+// directories would land on one file, and the later would silently replace the earlier.
+void TModuleStep::FindNameClashes() {
+  std::map<std::string, std::vector<const TVBModule*>> byName;
+  for (const auto& module : project_.Modules) byName[UpperCase(module->FileName)].push_back(module.get());
+  for (const auto& [name, modules] : byName) {
+    std::vector<std::string> sources;
+    for (const TVBModule* module : modules) {
+      const auto source = project_.Paths.ForReading(module->SourcePath);
+      const std::string key = source ? source->string() : UpperCase(module->SourcePath);
+      if (std::find(sources.begin(), sources.end(), key) == sources.end()) sources.push_back(key);
+    }
+    std::string reason;
+    if (sources.size() > 1) {
+      for (std::size_t i = 0; i < modules.size(); ++i) {
+        if (i > 0) reason += i + 1 == modules.size() ? " and " : ", ";
+        reason += LineName(project_, *modules[i]);
+      }
+      reason += modules.size() == 2 ? " would both be written as " : " would all be written as ";
+      reason += modules.front()->FileName + (modules.size() == 2 ? "; neither is written." : "; none is written.");
+    } else if (CopiesProjectFile(settings_) && name == UpperCase(project_.ProjectName)) {
+      reason = LineName(project_, *modules.front()) + " would be written over the project file " +
+               project_.ProjectName + "; it is not written.";
+    }
+    if (reason.empty()) continue;
+    bool told = false;
+    for (const TVBModule* module : modules) {
+      if (!module->Selected) continue;
+      clashes_[module] = reason;
+      if (!told) host_.MessageDlg(reason, TMsgDlgType::Warning, TMsgDlgButtons::OK);
+      told = true;
+    }
+  }
+}
+
+void TModuleStep::LeaveOut(const TVBModule& module, const std::string& reason) {
+  if (options_.Observer) options_.Observer->ModuleLeftOut(module, reason);
+}
+
+// A styled text that says something its source does not is shown, not written.
+bool TModuleStep::RefuseChangedMeaning(const TVBModule& module, const std::vector<std::string>& source,
+                                       const TLines& styled) {
+  if (!options_.Verify) return false;
+  const auto difference = CompareMeaning(source, TextsOf(styled), module.Kind, run_.TabWidth);
+  if (!difference) return false;
+  const std::string reason =
+      module.FileName + (options_.DryRun ? ": " : ": not written, ") + DescribeDifference(*difference);
+  host_.MessageDlg(reason, TMsgDlgType::Warning, TMsgDlgButtons::OK);
+  LeaveOut(module, reason);
+  return true;
+}
+
+void TModuleStep::StageStyledFile(TVBModule& module, const TLines& styled) {
+  const std::string OutputPath = JoinPath(outputDir_, module.FileName);
+  // One source listed twice in two letter cases goes to one file, as the lookup without regard
+  // to case would find it once the first is in place.
+  const auto same = std::find_if(staged_.begin(), staged_.end(), [&](const TStaged& s) {
+    return UpperCase(s.Module->FileName) == UpperCase(module.FileName);
+  });
+  const auto target = same != staged_.end() ? std::optional(same->Path) : project_.Paths.ForWriting(OutputPath);
+  // A read-only file is not replaced, as the copies of the output step refuse one too; a
+  // directory of that name cannot be.
+  std::error_code ec;
+  if (!target || IsReadOnly(*target) || std::filesystem::is_directory(std::filesystem::symlink_status(*target, ec))) {
+    throw EInOutError("Unable to create " + OutputPath);
+  }
+  const std::string bytes =
+      JoinLinesCRLF(styled, [](const TLine& l) -> const std::string& { return l.Text; });
+  if (const std::error_code error = batch_.Stage(*target, bytes)) {
+    throw EInOutError("Unable to write " + OutputPath + ": " + error.message());
+  }
+  staged_.push_back(TStaged{&module, *target});
+}
+
+void TModuleStep::Process(TVBModule& module) {
+  const TUnloadWhenDone unload(module);
+  if (const auto clash = clashes_.find(&module); clash != clashes_.end()) {
+    LeaveOut(module, clash->second);
+    return;
+  }
+  if (!project_.LoadText(module)) {
+    // Writing the stand-in text would put "NOT AVAILABLE" where the module's code belongs.
+    const TModuleFileState state = CheckModuleFile(project_.Paths, module.SourcePath);
+    const std::string reason = state == TModuleFileState::Text
+                                   ? "Unable to read " + module.SourcePath + "; " + Unprocessed(module)
+                                   : module.SourcePath + std::string(ModuleFileProblem(state)) + Unprocessed(module);
+    host_.MessageDlg(reason, TMsgDlgType::Warning, TMsgDlgButtons::OK);
+    LeaveOut(module, reason);
+    return;
+  }
+
+  const std::vector<std::string> source = TextsOf(module.Text);
+  host_.SetProgressRange(0, static_cast<int>(source.size()));
+  TStyledModule styled;
+  try {
+    styled = styler_.Style(source, module.Kind, module.FileName);
+  } catch (const std::exception& e) {
+    // The passes stopped part way: what they made lacks lines of the module.
+    const std::string reason = "Unable to style " + module.FileName + ": " + e.what() + "; " + Unprocessed(module);
+    host_.MessageDlg(reason, TMsgDlgType::Warning, TMsgDlgButtons::OK);
+    LeaveOut(module, reason);
+    return;
+  }
+  if (run_.RunCancelled || RefuseChangedMeaning(module, source, styled.Lines)) return;
+
+  if (!options_.DryRun) {
+    if (settings_.Checked(Setting::PreviewBeforeSaving) && options_.Preview &&
+        options_.Preview->ShowPreview("File: " + module.FileName, module.Text, styled.Lines)) {
+      run_.RunCancelled = true;  // the module in view is still written
+    }
+    StageStyledFile(module, styled.Lines);
+  } else {
+    module.Processed = true;
+  }
+  if (options_.Observer) options_.Observer->ModuleFormatted(module, styled.Passes, styled.Lines);
+}
+
+}  // namespace tidemark

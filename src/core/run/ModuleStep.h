@@ -1,0 +1,55 @@
+// One module of the processing run, from loading its text to staging its styled file: the one
+// place that decides whether a module is written. A module that cannot be styled (its text
+// unreadable or not text, its passes failing, its meaning changed under --verify, its output
+// name taken by another module or by the project file) is left out: the user is told why, the
+// observer hears of it, nothing is staged, and the run goes on with the next module.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "formatter/ModuleStyler.h"
+#include "platform/FileBatch.h"
+#include "platform/Host.h"
+#include "project/SourceMgt.h"
+#include "run/RunOptions.h"
+#include "settings/SettingsStore.h"
+#include "text/RunState.h"
+
+namespace tidemark {
+
+class TModuleStep {
+ public:
+  TModuleStep(TSourceMgt& project, const TSettingsStore& settings, TRunState& run, THost& host,
+              const TRunOptions& options, std::string OutputDir, TFileBatch& batch);
+
+  // Styles a ticked module and, in a run that writes, stages its styled file. Raises
+  // EInOutError when the styled file cannot be written, which ends the run.
+  void Process(TVBModule& module);
+
+  struct TStaged {
+    TVBModule* Module;
+    std::filesystem::path Path;  // the host path the styled file goes to
+  };
+  const std::vector<TStaged>& Staged() const { return staged_; }
+
+ private:
+  void LeaveOut(const TVBModule& module, const std::string& reason);
+  void FindNameClashes();
+  bool RefuseChangedMeaning(const TVBModule& module, const std::vector<std::string>& source, const TLines& styled);
+  void StageStyledFile(TVBModule& module, const TLines& styled);
+
+  TSourceMgt& project_;
+  const TSettingsStore& settings_;
+  TRunState& run_;
+  THost& host_;
+  const TRunOptions& options_;
+  std::string outputDir_;
+  TFileBatch& batch_;
+  TModuleStyler styler_;
+  std::map<const TVBModule*, std::string> clashes_;  // module -> what the user was told
+  std::vector<TStaged> staged_;
+};
+
+}  // namespace tidemark

@@ -1,0 +1,88 @@
+#include "platform/FileBatch.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "TestSupport.h"
+#include "platform/AtomicFile.h"
+
+namespace tidemark {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ListTree;
+using test::ReadFileBytes;
+using test::TempDir;
+using test::WriteFileBytes;
+
+TEST(FileBatch, NothingIsReplacedBeforeTheCommitAndEverythingAfterIt) {
+  TempDir tmp;
+  WriteFileBytes(tmp / "A.BAS", "old a");
+  fs::permissions(tmp / "A.BAS", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_directories(tmp / "SUB");
+  TFileBatch batch;
+  ASSERT_FALSE(batch.Stage(tmp / "A.BAS", "first a"));
+  ASSERT_FALSE(batch.Stage(tmp / "SUB" / "B.BAS", "new b"));
+  ASSERT_FALSE(batch.Stage(tmp / "A.BAS", "new a"));  // replaces what was staged
+  EXPECT_TRUE(batch.Staged(tmp / "A.BAS"));
+  EXPECT_TRUE(batch.Staged(tmp / "a.bas")) << "the file a lookup without regard to case finds";
+  EXPECT_FALSE(batch.Staged(tmp / "C.BAS"));
+  EXPECT_EQ(ReadFileBytes(tmp / "A.BAS"), "old a");
+  EXPECT_FALSE(fs::exists(tmp / "SUB" / "B.BAS"));
+  EXPECT_EQ(ListTree(tmp.path()).size(), 4u) << "A.BAS, SUB and one temporary file in each directory";
+
+  EXPECT_TRUE(batch.Commit().empty());
+  EXPECT_EQ(ListTree(tmp.path()), (std::vector<std::string>{"A.BAS", "SUB", "SUB/B.BAS"}));
+  EXPECT_EQ(ReadFileBytes(tmp / "A.BAS"), "new a");
+  EXPECT_EQ(ReadFileBytes(tmp / "SUB" / "B.BAS"), "new b");
+  EXPECT_EQ(fs::status(tmp / "A.BAS").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_FALSE(batch.Staged(tmp / "A.BAS")) << "the batch is empty after its commit";
+}
+
+TEST(FileBatch, ABatchNotCommittedLeavesTheOldFilesAndNoTemporaryFile) {
+  TempDir tmp;
+  WriteFileBytes(tmp / "A.BAS", "old a");
+  {
+    TFileBatch batch;
+    ASSERT_FALSE(batch.Stage(tmp / "A.BAS", "new a"));
+    ASSERT_FALSE(batch.Stage(tmp / "B.BAS", "new b"));
+  }
+  EXPECT_EQ(ListTree(tmp.path()), std::vector<std::string>{"A.BAS"});
+  EXPECT_EQ(ReadFileBytes(tmp / "A.BAS"), "old a");
+}
+
+TEST(FileBatch, ALinkAtTheDestinationIsReplacedNotFollowed) {
+  TempDir tmp;
+  WriteFileBytes(tmp / "outside" / "PRECIOUS.TXT", "precious");
+  fs::create_directories(tmp / "out");
+  fs::create_symlink(tmp / "outside" / "PRECIOUS.TXT", tmp / "out" / "A.BAS");
+  TFileBatch batch;
+  ASSERT_FALSE(batch.Stage(tmp / "out" / "A.BAS", "styled"));
+  EXPECT_TRUE(batch.Commit().empty());
+  EXPECT_FALSE(fs::is_symlink(tmp / "out" / "A.BAS"));
+  EXPECT_EQ(ReadFileBytes(tmp / "out" / "A.BAS"), "styled");
+  EXPECT_EQ(ReadFileBytes(tmp / "outside" / "PRECIOUS.TXT"), "precious");
+}
+
+TEST(FileBatch, ADirectoryThatTakesNoFileIsAnErrorAtOnce) {
+  TempDir tmp;
+  TFileBatch batch;
+  EXPECT_TRUE(batch.Stage(tmp / "missing" / "A.BAS", "x"));
+  EXPECT_FALSE(batch.Staged(tmp / "missing" / "A.BAS"));
+  EXPECT_TRUE(batch.Commit().empty());
+}
+
+TEST(IsTemporaryName, KnowsTheNamesOfItsOwnTemporaryFiles) {
+  EXPECT_TRUE(IsTemporaryName(".A.BAS.tmp-123456789"));
+  EXPECT_TRUE(IsTemporaryName(".PROJ.MAK.tmp-0"));
+  EXPECT_FALSE(IsTemporaryName("A.BAS.tmp-1")) << "not hidden";
+  EXPECT_FALSE(IsTemporaryName(".A.BAS.tmp-")) << "no number";
+  EXPECT_FALSE(IsTemporaryName(".A.BAS.tmp-12x"));
+  EXPECT_FALSE(IsTemporaryName(".tmp-12")) << "no name";
+  EXPECT_FALSE(IsTemporaryName(".hidden"));
+}
+
+}  // namespace
+}  // namespace tidemark
