@@ -277,6 +277,52 @@ TEST_F(ProjectCommands, OutputTakesTheDirectoryFromTheCommandLine) {
   EXPECT_FALSE(fs::exists(Styled()));
 }
 
+// An empty BackupNewCodeDirectory is the project's own directory: writing there replaces the
+// sources, which the command line does only when told.
+TEST_F(ProjectCommands, TheProjectsOwnDirectoryTakesInPlace) {
+  WriteModules({"A"});
+  WriteFileBytes(Proj() / "SUB" / "B.BAS", ModuleText("B"));
+  WriteMak({"A.BAS", "SUB\\B.BAS"});
+  const auto sources = SnapshotFiles(Proj());
+  const struct {
+    std::vector<std::string> args;
+    std::string dir;
+  } refused[] = {
+      {{"--set", "BackupNewCodeDirectory="}, Proj().string() + "/"},
+      {{"--set", "BackupNewCodeDirectory=.\\"}, Proj().string() + "/.\\"},
+      {{"--output", Proj().string()}, Proj().string()},
+      {{"--output", (Proj() / "SUB").string()}, (Proj() / "SUB").string()},  // B's own directory
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.dir);
+    const CliResult r = Run("format", c.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "tidemark-vb: The output directory " + c.dir +
+                         " holds the project's sources, which format would replace; give --in-place to allow it\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(SnapshotFiles(Proj()), sources);
+  }
+
+  const std::string styledA = FormatFile(Proj() / "A.BAS");
+  const CliResult r = Run("format", {"--set", "BackupNewCodeDirectory=", "--in-place"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(ReadFileBytes(Proj() / "A.BAS"), styledA) << "styled in place";
+  EXPECT_EQ(ReadFileBytes(Proj() / "SUB" / "B.BAS"), sources.at("SUB/B.BAS")) << "written beside A, as B.BAS";
+  EXPECT_TRUE(fs::exists(Proj() / "B.BAS"));
+  EXPECT_EQ(ReadFileBytes(Proj() / "PROJ.MAK"), sources.at("PROJ.MAK")) << "the project file keeps its paths";
+}
+
+// A failure is never reported as success: the run ends without "Conversion Completed." and
+// names every ticked module it did not write.
+TEST_F(ProjectCommands, AnOutputDirectoryThatCannotBeMadeExitsTwoNamingEveryModule) {
+  WriteModules({"A", "B"});
+  WriteFileBytes(work / "AFILE", "a file where the directory should be");
+  const CliResult r = Run("format", {"--output", (work / "AFILE").string()});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "Unable to create backup...  Operation aborted...\nNot written: A.BAS, B.BAS\n");
+  EXPECT_EQ(r.out, "");
+}
+
 // Lines that climb out of the project directory, name host paths, a drive that is not mapped
 // or climb above a mapped drive's root, and a link that leads outside: none of them is read,
 // and no copy, styled file or flattened line lands outside the output directory.

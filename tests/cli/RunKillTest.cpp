@@ -1,7 +1,6 @@
 // A run of tidemark-vb format killed at random moments: every file of the output directory is
-// then absent, the previous run's version, the backup copy of its source, or the new version
-// complete, never a part of one; what a kill leaves behind is never taken for a file of the
-// project by the next run.
+// then absent, the previous run's version or the new version complete, never a part of one and
+// never a styled module's raw source; what a kill leaves behind is removed by the next run.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -118,23 +117,19 @@ TEST(RunKill, EveryOutputFileIsWholeWhereverTheRunIsKilled) {
         continue;
       }
       ASSERT_TRUE(after.count(name)) << name << " is no file of the project";
-      const bool whole = bytes == before.at(name) || bytes == after.at(name) || bytes == sources.at(name);
-      EXPECT_TRUE(whole) << name << " holds " << bytes.size() << " bytes, no version of its own";
-      ++seen[bytes == after.at(name) ? "new" : bytes == before.at(name) ? "previous" : "copy"];
+      const bool whole = bytes == before.at(name) || bytes == after.at(name);
+      EXPECT_TRUE(whole) << name << " holds " << bytes.size() << " bytes, neither the previous version nor the new one"
+                         << (bytes == sources.at(name) ? " but the raw source" : "");
+      ++seen[bytes == after.at(name) ? "new" : "previous"];
     }
   }
-  RecordProperty("states", std::to_string(seen["previous"]) + " previous, " + std::to_string(seen["copy"]) +
-                               " copies, " + std::to_string(seen["new"]) + " new");
+  RecordProperty("states", std::to_string(seen["previous"]) + " previous, " + std::to_string(seen["new"]) + " new");
   RecordProperty("leftovers", std::to_string(leftovers.size()));
 
-  // The next run completes and takes nothing left behind for a file of the project.
+  // The next run completes and removes what the killed ones left behind.
   const CliResult last = RunCli(FormatArgs(project / "P.MAK", out, kSplitsOn), home.path());
   ASSERT_EQ(last.exitCode, 0) << last.err;
-  for (const auto& [name, bytes] : SnapshotFiles(out)) {
-    if (IsLeftTemporary(name)) continue;
-    ASSERT_TRUE(after.count(name)) << name;
-    EXPECT_EQ(bytes, after.at(name)) << name;
-  }
+  EXPECT_EQ(SnapshotFiles(out), after);
   EXPECT_EQ(SnapshotFiles(project), sources);
 }
 
