@@ -5,7 +5,16 @@
 
 namespace tidemark {
 
-std::ptrdiff_t TWaveletMatrix::TLevel::Ones(std::ptrdiff_t p) const {
+// The queries count the ones below a position at every level: where the processor has a
+// popcount instruction they are built a second time to use it, chosen when the program loads,
+// so that the program still runs on a processor without one.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__linux__)
+#define TIDEMARK_WITH_POPCNT __attribute__((target_clones("popcnt", "default")))
+#else
+#define TIDEMARK_WITH_POPCNT
+#endif
+
+inline std::ptrdiff_t TWaveletMatrix::TLevel::Ones(std::ptrdiff_t p) const {
   const std::uint64_t below = Bits[p / 64] & ((std::uint64_t{1} << (p % 64)) - 1);
   return OnesBefore[p / 64] + std::popcount(below);
 }
@@ -40,6 +49,7 @@ TWaveletMatrix::TWaveletMatrix(const std::vector<std::ptrdiff_t>& values) {
   }
 }
 
+TIDEMARK_WITH_POPCNT
 std::ptrdiff_t TWaveletMatrix::CountBelow(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t x) const {
   if (x >> width_) return hi - lo;
   std::ptrdiff_t count = 0;
@@ -59,6 +69,7 @@ std::ptrdiff_t TWaveletMatrix::CountBelow(std::ptrdiff_t lo, std::ptrdiff_t hi, 
   return count;
 }
 
+TIDEMARK_WITH_POPCNT
 std::ptrdiff_t TWaveletMatrix::Smallest(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t k) const {
   std::ptrdiff_t value = 0;
   for (int level = 0; level < width_; ++level) {
