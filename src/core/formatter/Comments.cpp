@@ -1,7 +1,7 @@
 // Comment layout: the column of full-line comments, the place of in-line comments, and the
 // block lines that frame a long run of full-line comments.
 #include <algorithm>
-#include <iterator>
+#include <vector>
 #include <utility>
 
 #include "formatter/StatementParts.h"
@@ -41,49 +41,57 @@ void TVBSrcFormatter::PlaceCommentLine(std::string& p) {
   p = Spaces(n) + TrimLeft(p);
 }
 
-void TVBSrcFormatter::PlaceInLineComment(std::string& p) {
-  if (CommentPos(p) == 0 || IsCommentLine(p)) return;
+void TVBSrcFormatter::PlaceInLineComment(std::string& p, std::size_t comment) {
+  if (comment == std::string::npos || IsCommentLine(p)) return;
   const int mode = Number(Setting::GrpInLineComments);
   if (mode != kInLineFixedColumn && mode != kInLineToTheRight && mode != kInLineRemove) return;
 
   // A comment that goes on onto the next line keeps its place at the end of its line: removed,
   // or moved to the line before, it would no longer comment that line out.
-  const bool continues = ContinuesLine(p);
-  std::string code = StripComment(p);
-  const std::string text = CommentText(p);
+  const bool continues = ContinuesLine(p, comment);
+  const std::string_view line = p;
+  const std::size_t length = TrimRightView(line.substr(0, comment)).size();  // the code, a prefix of p
+  const std::string_view text = line.substr(comment + 1);
+  // The code, blanks and the comment, built beside p and then swapped in.
+  const auto codeThenComment = [&](int blanks, std::string_view commentText) {
+    Scratch.assign(line.substr(0, length));
+    Scratch.append(static_cast<std::size_t>(blanks > 0 ? blanks : 0), ' ');
+    Scratch.push_back('\'');
+    Scratch.append(commentText);
+    p.swap(Scratch);
+  };
   if (mode == kInLineRemove) {
-    if (!continues) p = std::move(code);
+    if (!continues) p.resize(length);
     return;
   }
   if (mode == kInLineToTheRight) {
-    p = code + Comment(Number(Setting::InLineCommentsIndent), text);
+    codeThenComment(Number(Setting::InLineCommentsIndent), text);
     return;
   }
 
-  const int length = static_cast<int>(code.size());
   const int column = Number(Setting::InLineCommentsFixedColumn);
-  if (length <= column) {
-    p = code + Comment(column - length, Trim(text));
+  if (static_cast<int>(length) <= column) {
+    codeThenComment(column - static_cast<int>(length), TrimView(text));
     return;
   }
   switch (Number(Setting::GrpInLineCommentsFixedColUnavail)) {
     case kUnavailToTheRight:
-      p = code + Comment(Number(Setting::InLineCommentsUnavailColIndent), text);
+      codeThenComment(Number(Setting::InLineCommentsUnavailColIndent), text);
       break;
     case kUnavailPreviousLine:
       if (PrevLineContinues || continues) break;  // a comment line there would end the continued statement
       Rewritten = true;
       OutputLines.insert(OutputLines.end() - static_cast<std::ptrdiff_t>(BlankLinesBefore),
                          TLine{Comment(PrevIndent, text), NewChangedMark()});
-      p = std::move(code);
+      p.resize(length);
       break;
     case kUnavailNextLine:
       Rewritten = true;
-      Append(std::move(code), NewChangedMark());
+      Append(std::string(line.substr(0, length)), NewChangedMark());
       p = Comment(PrevIndent, text);
       break;
     case kUnavailRemove:
-      if (!continues) p = std::move(code);
+      if (!continues) p.resize(length);
       break;
     default:
       break;
@@ -100,12 +108,13 @@ void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
     return !t.empty() && t.front() == '\'';
   };
 
-  // The lines are moved into a new list from the first frame on; most passes make none.
-  TLines framed;
-  bool framing = false;
+  struct TFrame {
+    std::size_t start, end;  // the run's lines
+    std::string block;
+  };
+  std::vector<TFrame> frames;
   for (std::size_t i = from; i < OutputLines.size();) {
     if (!isComment(OutputLines[i].Text)) {
-      if (framing) framed.push_back(std::move(OutputLines[i]));
       ++i;
       continue;
     }
@@ -116,22 +125,24 @@ void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
     // Only a following line closes a run, and only the run's last line is looked at: a run that
     // already ends with this block line was framed by an earlier run of the program. Nothing
     // goes after a line that goes on on the next one.
-    const bool frame = end < OutputLines.size() && end - i >= qty && Trim(block) != Trim(last) &&
-                       !ContinuesLine(last) && !(i > 0 && ContinuesLine(OutputLines[i - 1].Text));
-    if (frame && !framing) {
-      framing = true;
-      framed.reserve(OutputLines.size() + 2 * (OutputLines.size() - i) / qty);
-      std::move(OutputLines.begin(), OutputLines.begin() + static_cast<std::ptrdiff_t>(i), std::back_inserter(framed));
+    if (end < OutputLines.size() && end - i >= qty && Trim(block) != Trim(last) && !ContinuesLine(last) &&
+        !(i > 0 && ContinuesLine(OutputLines[i - 1].Text))) {
+      frames.push_back({i, end, std::move(block)});
     }
-    if (!framing) {
-      i = end;
-      continue;
-    }
-    if (frame) framed.push_back(TLine{block, NewChangedMark()});
-    for (; i < end; ++i) framed.push_back(std::move(OutputLines[i]));
-    if (frame) framed.push_back(TLine{std::move(block), NewChangedMark()});
+    i = end;
   }
-  if (framing) OutputLines = std::move(framed);
+  if (frames.empty()) return;
+
+  // The lines move down in place, from the last, to make room for two block lines a frame.
+  std::size_t to = OutputLines.size() + 2 * frames.size();
+  std::size_t at = OutputLines.size();
+  OutputLines.resize(to);
+  for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
+    while (at > frame->end) OutputLines[--to] = std::move(OutputLines[--at]);
+    OutputLines[--to] = TLine{frame->block, NewChangedMark()};
+    while (at > frame->start) OutputLines[--to] = std::move(OutputLines[--at]);
+    OutputLines[--to] = TLine{std::move(frame->block), NewChangedMark()};
+  }
 }
 
 }  // namespace tidemark

@@ -175,7 +175,7 @@ std::vector<std::string> TVBSrcFormatter::HeaderNeighbours(THeaderPosition posit
   const int step = position == THeaderPosition::Before ? -1 : 1;
   const int end = position == THeaderPosition::Before ? InputStart - 1 : static_cast<int>(Input->size());
   for (int j = InputLine + step; j != end; j += step) {
-    std::string line = NormalizeLine((*Input)[static_cast<std::size_t>(j)].Text, Run.TabWidth);
+    std::string line = NormalizeLine(Input->Text(static_cast<std::size_t>(j)), Run.TabWidth);
     if (!TrimView(line).empty() && !IsCommentLine(line)) break;
     lines.push_back(std::move(line));
   }

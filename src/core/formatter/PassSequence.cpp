@@ -6,8 +6,6 @@ namespace tidemark {
 
 int TVBSrcFormatter::FormatPasses(const std::vector<std::string>& source, std::string_view fileName) {
   TLines input;
-  input.reserve(source.size());
-  for (const auto& line : source) input.push_back(TLine{line, NewUnchangedMark()});
 
   ModuleName = fileName;
   int passes = 0;
@@ -19,9 +17,10 @@ int TVBSrcFormatter::FormatPasses(const std::vector<std::string>& source, std::s
     Rewritten = false;
     Host.SetProgressLabel(std::string(fileName) + " (Pass " + std::to_string(pass + 1) + ")");
     Host.SetProgress(0);
-    // Pass 0 keeps its input whole: the headers look back at the lines before the current one.
+    // Pass 0 reads the source's texts without a copy and takes none of them: the headers look
+    // back at the lines before the current one.
     if (pass == 0) {
-      FormatModule(input, pass);
+      FormatLines(TInputLines(source), nullptr, pass);
     } else {
       FormatModule(std::move(input), pass);
     }

@@ -35,13 +35,17 @@ void TVBSrcFormatter::Append(std::string text, TColorObject mark) {
   OutputLines.push_back(TLine{std::move(text), mark});
 }
 
-void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) { FormatLines(InputLines, nullptr, Pass); }
+void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
+  FormatLines(TInputLines(InputLines), nullptr, Pass);
+}
 
-void TVBSrcFormatter::FormatModule(TLines&& InputLines, int Pass) { FormatLines(InputLines, &InputLines, Pass); }
+void TVBSrcFormatter::FormatModule(TLines&& InputLines, int Pass) {
+  FormatLines(TInputLines(InputLines), &InputLines, Pass);
+}
 
-void TVBSrcFormatter::FormatLines(const TLines& InputLines, TLines* spare, int Pass) {
+void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, int Pass) {
   const int N = static_cast<int>(InputLines.size());
-  const auto normalized = [&](int i) { return NormalizeLine(InputLines[static_cast<std::size_t>(i)].Text, Run.TabWidth); };
+  const auto normalized = [&](int i) { return NormalizeLine(InputLines.Text(static_cast<std::size_t>(i)), Run.TabWidth); };
 
   // Preparation. Every pass starts at level 0: carrying a level over from an unbalanced
   // module would shift the next one and could indent an inserted Option Explicit.
@@ -66,7 +70,7 @@ void TVBSrcFormatter::FormatLines(const TLines& InputLines, TLines* spare, int P
     // and that pass must still see the Option Explicit inserted before it.
     const int last = first < N ? first : N - 1;
     for (int j = last; j >= 0 && !OptionExplicitFound; --j) OptionExplicitFound = IsOptionExplicitLine(normalized(j));
-    if (N > 0 && MayHaveDescription(ModuleKind, InputLines.front().Text)) {
+    if (N > 0 && MayHaveDescription(ModuleKind, InputLines.Text(0))) {
       FormStart = static_cast<int>(DescriptionEndAbove(static_cast<std::size_t>(first), static_cast<std::size_t>(N),
                                                        [&](std::size_t j) { return normalized(static_cast<int>(j)); }));
     }
@@ -85,7 +89,8 @@ void TVBSrcFormatter::FormatLines(const TLines& InputLines, TLines* spare, int P
   bool sourceContinues = FormStart > 0 && ContinuesLine(normalized(FormStart - 1));
   Input = &InputLines;
   InputStart = FormStart;
-  OutputLines.reserve(OutputLines.size() + InputLines.size() - static_cast<std::size_t>(FormStart));
+  // Room for what the steps add (Option Explicit, frames, headers, blank lines) in most modules.
+  OutputLines.reserve(OutputLines.size() + InputLines.size() + InputLines.size() / 8 + 16);
   // The line as the steps first see it: the input line itself, or its tabs expanded into a
   // buffer kept from line to line. The working text p keeps its storage too.
   std::string expanded;
@@ -93,7 +98,7 @@ void TVBSrcFormatter::FormatLines(const TLines& InputLines, TLines* spare, int P
     InputLine = i;
     Host.SetProgress(i);
     Host.ProcessMessages();
-    const std::string& text = InputLines[static_cast<std::size_t>(i)].Text;
+    const std::string& text = InputLines.Text(static_cast<std::size_t>(i));
     std::string_view source = text;
     if (text.find('\t') != std::string::npos) source = expanded = NormalizeLine(text, Run.TabWidth);
     p.assign(source);
@@ -101,7 +106,7 @@ void TVBSrcFormatter::FormatLines(const TLines& InputLines, TLines* spare, int P
     std::size_t comment = CommentStart(source);
     const bool continues = ContinuesLine(source, comment);
     PrevLineContinues = std::exchange(sourceContinues, continues);
-    const bool InputChanged = Pass > 0 && InputLines[static_cast<std::size_t>(i)].Mark.BackColor == clYellow;
+    const bool InputChanged = Pass > 0 && InputLines.MarkedChanged(static_cast<std::size_t>(i));
 
     LineNumber = i + 1;
     BlankLinesBefore = 0;
@@ -128,7 +133,7 @@ void TVBSrcFormatter::FormatLines(const TLines& InputLines, TLines* spare, int P
       if (IsCommentLine(p)) {
         PlaceCommentLine(p);
       } else {
-        PlaceInLineComment(p);
+        PlaceInLineComment(p, comment);
         rewritten = true;
       }
     }

@@ -61,8 +61,22 @@ class TVBSrcFormatter {
   int Number(Setting id) const { return Settings.Number(id); }
   bool Checked(Setting id) const { return Settings.Checked(id); }
   void Append(std::string text, TColorObject mark);
-  // The pass; spare, when given, is InputLines itself, whose texts the pass may take.
-  void FormatLines(const TLines& InputLines, TLines* spare, int Pass);
+  // The input of a pass: the lines of the previous pass with their marks, or the source's
+  // texts as read (pass 0 of FormatPasses reads them without a copy).
+  class TInputLines {
+   public:
+    explicit TInputLines(const TLines& lines) : lines_(&lines) {}
+    explicit TInputLines(const std::vector<std::string>& texts) : texts_(&texts) {}
+    std::size_t size() const { return lines_ ? lines_->size() : texts_->size(); }
+    const std::string& Text(std::size_t i) const { return lines_ ? (*lines_)[i].Text : (*texts_)[i]; }
+    bool MarkedChanged(std::size_t i) const { return lines_ && (*lines_)[i].Mark.BackColor == clYellow; }
+
+   private:
+    const TLines* lines_ = nullptr;
+    const std::vector<std::string>* texts_ = nullptr;
+  };
+  // The pass; spare, when given, holds the input lines, whose texts the pass may take.
+  void FormatLines(const TInputLines& InputLines, TLines* spare, int Pass);
 
   // The hooks around a line's own processing (pass 0 only); firstPiece is where the pieces of
   // a split line begin in OutputLines.
@@ -97,7 +111,9 @@ class TVBSrcFormatter {
   // Comment layout (Comments.cpp).
   void PlaceCommentLine(std::string& p);
   bool CommentLinesRemoved() const;
-  void PlaceInLineComment(std::string& p);
+  // comment: where p's comment begins (CommentStart(p)).
+  void PlaceInLineComment(std::string& p, std::size_t comment);
+  std::string Scratch;  // a buffer the comment step builds a line in, kept from line to line
   // Frames each long enough run of full-line comments of OutputLines from index from on.
   void FrameCommentRuns(std::size_t from);
 
@@ -128,7 +144,7 @@ class TVBSrcFormatter {
 
   // Per-pass state. The input of the pass, the current line's index in it and the first line
   // after the form description.
-  const TLines* Input = nullptr;
+  const TInputLines* Input = nullptr;
   int InputLine = 0;
   int InputStart = 0;
   std::vector<std::string> ForStack;
