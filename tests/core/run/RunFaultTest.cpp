@@ -11,6 +11,7 @@
 #include <cstring>
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <optional>
 
 #include "../project/ProjectFixture.h"
@@ -208,6 +209,30 @@ TEST_F(RunFault, ModuleThatDisappearsDuringTheRun) {
   EXPECT_EQ(Begin(*project), "");
   EXPECT_EQ(ListTree(Proj() / "STYLED"), std::vector<std::string>{"A.BAS"});
   EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{true, false}));
+  ExpectOnlyWholeFiles(*project);
+}
+
+// Memory that runs out in the middle of a module's passes: the module is not written, not
+// Processed and named; the run goes on with the next one.
+TEST_F(RunFault, ModuleWhosePassesFailIsLeftOutAndTheRunGoesOn) {
+  WriteProject(20);
+  auto project = Open();
+  ASSERT_TRUE(project);
+  UseBackupMode(Setting::BackupOnlyNewFiles);
+  int linesIntoPass2 = 0;
+  hookHost.OnProcessMessages = [&] {
+    if (hookHost.Labels.empty() || hookHost.Labels.back() != "A.BAS (Pass 2)") return;
+    if (++linesIntoPass2 == 10) throw std::bad_alloc();
+  };
+
+  EXPECT_EQ(Begin(*project), "");
+  EXPECT_EQ(linesIntoPass2, 10);
+  EXPECT_EQ(ListTree(Proj() / "STYLED"), std::vector<std::string>{"B.BAS"});
+  EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{false, true}));
+  const std::vector<std::string> texts = hookHost.MessageTexts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front(), "Unable to style A.BAS: std::bad_alloc; A.BAS is not processed.");
+  EXPECT_FALSE(hookHost.ProgressShown);
   ExpectOnlyWholeFiles(*project);
 }
 
