@@ -16,6 +16,7 @@
 #include "platform/TextLines.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
+#include "verify/MeaningCheck.h"
 
 namespace tidemark {
 namespace {
@@ -301,6 +302,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TRun run = ChooseRun(THeader(header));
   const std::vector<std::string> source = SplitLines(lf == std::string_view::npos ? bytes : bytes.substr(lf + 1));
   const std::vector<std::string> output = Format(run, source);
+  // The meaning of the code is kept. Not with the For/Next step writing names: in code that
+  // Visual Basic refuses (a For it cannot read, a Next of no loop) the name a Next gets or
+  // loses can change which loop it closes, and that is what --verify is there to refuse.
+  if (run.settings.Number(Setting::GrpForNextProcessing) == 0) {
+    if (const auto difference = CompareMeaning(source, output, run.kind, run.tabWidth)) {
+      Require(false, "the styled text keeps the meaning of the source", DescribeDifference(*difference));
+    }
+  }
 
   for (const std::string& line : output) {
     Require(line.find_first_of("\r\n") == std::string::npos, "no line break inside an output line", line);

@@ -42,7 +42,7 @@ TEST_F(Verify, FormatWritesNoModuleWhoseMeaningChanged) {
                                   kAddNextNames),
                              home.path());
   EXPECT_EQ(r.exitCode, 2) << r.err;
-  EXPECT_NE(r.err.find("ODD.BAS: not written, the styled text changes the meaning at line 3: \"Next\" became \"Next \"n    \""),
+  EXPECT_NE(r.err.find("ODD.BAS: not written, the styled text changes the meaning at line 3: \"Next\" became \"Next \"n\""),
             std::string::npos)
       << r.err;
   // The refused module has no file there, neither styled nor raw, and is named.
@@ -73,7 +73,7 @@ TEST_F(Verify, CheckNamesTheModuleAndExitsWithTwo) {
   const std::string file = (work / "ODD.BAS").string();
   const CliResult module = RunCli(Args({"check", file, "--verify"}, kAddNextNames), home.path());
   EXPECT_EQ(module.exitCode, 2) << module.err;
-  EXPECT_NE(module.err.find(file + ": the styled text changes the meaning at line 3: \"Next\" became \"Next \"n    \""),
+  EXPECT_NE(module.err.find(file + ": the styled text changes the meaning at line 3: \"Next\" became \"Next \"n\""),
             std::string::npos)
       << module.err;
 
@@ -89,7 +89,7 @@ TEST_F(Verify, FormatFileWritesNothing) {
   EXPECT_EQ(refused.exitCode, 2);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err, "tidemark-vb: " + file + ": not written, the styled text changes the meaning at line 3: "
-                         "\"Next\" became \"Next \"n    \"\n");
+                         "\"Next\" became \"Next \"n\"\n");
 
   const std::string plain = (work / "PLAIN.BAS").string();
   const CliResult verified = RunCli(Args({"format-file", plain, "--verify"}, kAddNextNames), home.path());

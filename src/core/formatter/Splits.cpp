@@ -22,20 +22,12 @@ std::string CommentSuffix(const std::string& p, std::string_view lead) {
   return std::string(lead) + CommentText(p);
 }
 
-bool IsLineNumber(std::string_view t) {
-  if (t.empty()) return false;
-  for (const char c : t) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-// A Then or Else part that cannot stand on a line of its own: a line number (an implied
-// GoTo) would become a line label, so would a leading «Name:», and a leading colon would
-// leave an empty statement.
+// A Then or Else part that cannot stand on a line of its own: a leading line number (an
+// implied GoTo) would become a line label, so would a leading «Name:», and a leading colon
+// would leave an empty statement.
 bool MustStayInIf(std::string_view part) {
   const std::string_view t = TrimView(part);
-  return IsLineNumber(t) || LabelColon(t) != npos || (!t.empty() && t[0] == ':');
+  return BeginsWithLineNumber(t) || LabelColon(t) != npos || (!t.empty() && t[0] == ':');
 }
 
 // The Else of the If whose Then part starts at from. An If nested in the Then part takes the
@@ -47,7 +39,8 @@ std::size_t OwnElse(std::string_view code, std::size_t from) {
     const std::size_t nextElse = FindWord(code, "ELSE", at);
     if (nextElse == npos) return npos;
     if (nextIf < nextElse) {
-      ++nested;
+      // Only an If with its Then before the Else takes it.
+      if (FindWord(code, "THEN", nextIf + 2) < nextElse) ++nested;
       at = nextIf + 2;
     } else if (nested > 0) {
       --nested;
@@ -156,6 +149,10 @@ bool TVBSrcFormatter::SplitStatements(const std::string& p) {
   // whose text runs to the end of the line.
   ForEachStatement(code.substr(start), [&](std::string_view piece) { pieces.push_back(Trim(piece)); });
   if (pieces.size() < 2) return false;
+  // A piece that begins with a number would begin its own line with a line label.
+  if (std::any_of(pieces.begin() + 1, pieces.end(), [](const std::string& piece) { return BeginsWithLineNumber(piece); })) {
+    return false;
+  }
 
   Rewritten = true;
   const std::string suffix = CommentSuffix(p, kCommentLead);

@@ -15,4 +15,10 @@ std::size_t LabelColon(std::string_view code) {
   return IsVbKeyword(code.substr(0, end)) ? npos : end;
 }
 
+bool BeginsWithLineNumber(std::string_view code) {
+  std::size_t end = 0;
+  while (end < code.size() && IsDigit(code[end])) ++end;
+  return end > 0 && (end == code.size() || !IsWordChar(code[end]));
+}
+
 }  // namespace tidemark

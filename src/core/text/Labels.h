@@ -12,4 +12,8 @@ namespace tidemark {
 // when code does not begin with a label.
 std::size_t LabelColon(std::string_view code);
 
+// code begins with a line number: digits that no letter, digit or underscore follows. At the
+// start of a line the language reads it as the line's label («100 Print x»).
+bool BeginsWithLineNumber(std::string_view code);
+
 }  // namespace tidemark

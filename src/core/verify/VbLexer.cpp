@@ -1,5 +1,6 @@
 #include "verify/VbLexer.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "text/CaseBlind.h"
@@ -91,11 +92,15 @@ class TLineLexer {
       Push(TVbTokenKind::Label, end + 1 - at_);
       return;
     }
+    // A keyword takes no type suffix but the $ of the string functions («Mid$»): «Then&» is
+    // Then and an operator, as the formatter reads it.
+    const bool keyword = IsVbKeyword(s_.substr(at_, end - at_));
     if (end < s_.size()) {
       const char suffix = s_[end];
       // «rs!Field» is the bang operator, «x!» a Single.
       const bool bang = suffix == '!' && end + 1 < s_.size() && IsLetter(s_[end + 1]);
-      if ((suffix == '%' || suffix == '&' || suffix == '!' || suffix == '#' || suffix == '@' || suffix == '$') &&
+      if ((suffix == '$' || (!keyword && (suffix == '%' || suffix == '&' || suffix == '!' || suffix == '#' ||
+                                          suffix == '@'))) &&
           !bang) {
         ++end;
       }
@@ -126,7 +131,7 @@ class TLineLexer {
       ++end;
     }
     // A line number opens its logical line as the label that it is.
-    const bool lineNumber = first_ && plain && (end == s_.size() || !IsWordChar(s_[end]));
+    const bool lineNumber = first_ && plain && BeginsWithLineNumber(s_.substr(at_));
     Push(lineNumber ? TVbTokenKind::Label : TVbTokenKind::Number, end - at_);
   }
 
@@ -139,7 +144,18 @@ class TLineLexer {
     Push(TVbTokenKind::Number, end - at_);
   }
 
-  void StringLiteral() { Push(TVbTokenKind::String, LiteralEnd(s_, at_) - at_); }
+  // A literal left open (an odd number of quotes) runs to the end of the line; its trailing
+  // blanks, which any editor takes off, are not part of it (the language refuses the line).
+  void StringLiteral() {
+    const std::size_t end = LiteralEnd(s_, at_);
+    const std::string_view literal = s_.substr(at_, end - at_);
+    std::size_t length = literal.size();
+    if (std::count(literal.begin(), literal.end(), '"') % 2 == 1) {
+      while (length > 1 && IsBlank(literal[length - 1])) --length;
+    }
+    Push(TVbTokenKind::String, length);
+    at_ = end;
+  }
 
   void Operator() {
     static constexpr std::string_view kPairs[] = {"<=", ">=", "<>", ":="};

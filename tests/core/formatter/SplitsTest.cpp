@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "FormatHarness.h"
+#include "platform/TextLines.h"
+#include "verify/MeaningCheck.h"
 
 namespace tidemark {
 namespace {
@@ -237,6 +239,9 @@ TEST(SplitsTest, BadInputKeepsItsCharacters) {
       {"leading colon", ": x = 1", {"", "x = 1"}, true},
       {"only commas", ",,,,", {",,,,"}, false},
       {"declaration of only commas", "Dim ,,", {"Dim ", "Dim ", "Dim "}, true},
+      {"Then part beginning with a number", "If x Then 444= 1", {"If x Then 444= 1"}, false},
+      {"statement beginning with a number", "x = 1: 2 = y", {"x = 1: 2 = y"}, false},
+      {"nested If without Then", "If p Then If q Else r = 2", {"If p Then ", "If q ", "Else", "r = 2", "End If"}, true},
       {"long declaration", longNames, longPieces, true},
       {"long statement", longCode, {longCode.substr(0, 306), "y = 1"}, true},
       {"long If", longIf, {"If " + std::string(300, 'c') + " Then ", "y = 1", "End If"}, true},
@@ -245,8 +250,9 @@ TEST(SplitsTest, BadInputKeepsItsCharacters) {
     const test::PassOutcome out = test::FormatPass(row.line + "\n", settings, 0);
     EXPECT_EQ(out.lines, row.expected) << row.name;
     EXPECT_EQ(out.rewritten, row.rewritten) << row.name;
-    // The other passes take what is left without trouble.
-    EXPECT_NO_THROW(test::FormatText(row.line, settings)) << row.name;
+    // The other passes take what is left and keep what the line says.
+    const auto difference = CompareMeaning({row.line}, SplitLines(test::FormatText(row.line, settings).text), VB_MODULE);
+    EXPECT_FALSE(difference) << row.name << ": " << (difference ? DescribeDifference(*difference) : "");
   }
 }
 

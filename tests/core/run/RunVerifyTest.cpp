@@ -74,7 +74,7 @@ TEST_F(RunVerify, RefusesTheModuleAndGoesOn) {
   ASSERT_TRUE(project);
   EXPECT_EQ(host.MessageTexts(),
             (std::vector<std::string>{
-                R"(ODD.BAS: not written, the styled text changes the meaning at line 3: "Next" became "Next "n    ")",
+                R"(ODD.BAS: not written, the styled text changes the meaning at line 3: "Next" became "Next "n")",
                 "Conversion Completed."}));
   EXPECT_EQ(host.Messages[0].Type, TMsgDlgType::Warning);
   EXPECT_EQ(observer.Refused, std::vector<std::string>{"ODD.BAS 3"});
@@ -91,7 +91,7 @@ TEST_F(RunVerify, ADryRunSaysNothingOfWriting) {
   const auto project = RunWith(true, true);
   ASSERT_TRUE(project);
   EXPECT_EQ(host.MessageTexts().front(),
-            R"(ODD.BAS: the styled text changes the meaning at line 3: "Next" became "Next "n    ")");
+            R"(ODD.BAS: the styled text changes the meaning at line 3: "Next" became "Next "n")");
   EXPECT_EQ(observer.Refused, std::vector<std::string>{"ODD.BAS 3"});
   EXPECT_FALSE(project->Modules[0]->Processed);
   EXPECT_FALSE(std::filesystem::exists(Proj() / "STYLED"));

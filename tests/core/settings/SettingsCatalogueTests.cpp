@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "TestSupport.h"
+#include "settings/INIControls.h"
 
 namespace tidemark {
 namespace {
@@ -76,60 +81,16 @@ TEST(SettingsCatalogue, RangesFitTheKindOfControl) {
   }
 }
 
-TEST(SettingsCatalogue, DescribesSettingsAsTheDialogHoldsThem) {
-  struct Row {
-    Setting id;
-    const char* section;
-    ControlKind kind;
-    int defaultNumber;
-    const char* defaultText;
-    int minValue, maxValue;
-    const char* caption;
-  };
-  const Row rows[] = {
-      {Setting::OptionExplicitInsert, "General", ControlKind::CheckBox, 1, "", 0, 1,
-       "Insert 'Option Explicit'"},
-      {Setting::MultiStatementSplit, "General", ControlKind::CheckBox, 0, "", 0, 1,
-       "Split multiple statements seperated by a :"},
-      {Setting::AlignDimAsGroupQty, "General", ControlKind::SpinEdit, 2, "", 1, 80,
-       "Quantity before grouping:"},
-      {Setting::DefaultLineIndent, "Indents", ControlKind::SpinEdit, 4, "", 0, 80, "Base Line Indent"},
-      {Setting::SingleLineCommentBlockCharacters, "SingleLineComments", ControlKind::Edit, 0, "*", 0,
-       5, "Blocking Character(s):"},
-      {Setting::SingleLineCommentBlockCharacterTotal, "SingleLineComments", ControlKind::SpinEdit, 50,
-       "", 0, 80, "Total Blocking Characters:"},
-      {Setting::SingleLineCommentColumn, "SingleLineComments", ControlKind::SpinEdit, 4, "", 1, 80, ""},
-      {Setting::GrpInLineComments, "InLineComments", ControlKind::RadioGroup, 1, "", -1, 3,
-       "In-Line Comments"},
-      {Setting::InLineCommentsFixedColumn, "InLineComments", ControlKind::SpinEdit, 40, "", 1, 80, ""},
-      {Setting::SubLevelCommentsAfterProcedure, "SubComments", ControlKind::RadioButton, 1, "", 0, 1,
-       "After Start of Procedure"},
-      {Setting::FunctionLevelCommentsFile, "FunctionComments", ControlKind::Edit, 0, "", 0, 0,
-       "Load From File:"},
-      {Setting::GrpBlankLines, "BlankLines", ControlKind::RadioGroup, 0, "", -1, 2, "Processing"},
-      {Setting::BlankLinesEndSelectAfter, "BlankLines", ControlKind::SpinEdit, 1, "", 0, 80,
-       "End Select"},
-      {Setting::BlankLinesElseBefore, "BlankLines", ControlKind::SpinEdit, 0, "", 0, 80,
-       "Else - ElseIf"},
-      {Setting::SpellingPerform, "SpellCheck", ControlKind::CheckBox, 0, "", 0, 1,
-       "Perform Spell Checking"},
-      {Setting::BackupNewCodeDirectory, "BackupInformation", ControlKind::Edit, 0, ".\\STYLED\\", 0, 0,
-       "Create new code in:"},
-      {Setting::BackupMAKFiles, "BackupInformation", ControlKind::RadioButton, 1, "", 0, 1,
-       "Copy all files in the .Mak file (including .FRX's)"},
-      {Setting::UserName, "UserInformation", ControlKind::Edit, 0, "Unknown", 0, 0, "User Name:"},
-  };
-  for (const Row& row : rows) {
-    const SettingDef& def = Describe(row.id);
-    SCOPED_TRACE(std::string(def.key));
-    EXPECT_EQ(def.section, row.section);
-    EXPECT_EQ(def.kind, row.kind);
-    EXPECT_EQ(def.defaultNumber, row.defaultNumber);
-    EXPECT_EQ(def.defaultText, row.defaultText);
-    EXPECT_EQ(def.minValue, row.minValue);
-    EXPECT_EQ(def.maxValue, row.maxValue);
-    EXPECT_EQ(def.caption, row.caption);
-  }
+// Every setting's section, key and default as the settings file gets them:
+// tests/fixtures/settings-defaults.ini (TIDEMARK_UPDATE_GOLDEN=1 rewrites it).
+TEST(SettingsCatalogue, TheDefaultsAsWrittenToTheSettingsFile) {
+  test::TempDir dir;
+  const std::filesystem::path ini = dir / "TIDEMARK.INI";
+  WriteINIControls(TSettingsStore(), ini.string());
+  const std::string written = test::ReadFileBytes(ini);
+  const std::filesystem::path golden = test::FixturePath("settings-defaults.ini");
+  if (std::getenv("TIDEMARK_UPDATE_GOLDEN")) test::WriteFileBytes(golden, written);
+  EXPECT_EQ(written, test::ReadFileBytes(golden));
 }
 
 TEST(SettingsCatalogue, RadioGroupsNameTheirItems) {
