@@ -1,5 +1,7 @@
 #include "app/frmMain.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -187,15 +189,15 @@ void TfrmMain::createProcessBar() {
   layout->addWidget(guageMain_, 1);
   layout->addStretch(0);
   // Neither panel switches its mode on a click, and neither shows a hint. A smaller face than
-  // the window's keeps "SYS:100%" whole in a third of 160 pixels.
+  // the window's; the resources panel widens past 160 pixels where "USR:100%" needs it.
   const auto panel = [this, layout](const char* name, TPanelMode mode, int width) {
     auto* clock = new TPanelClock(pnlBottom_);
     clock->setObjectName(name);
     clock->SetPanelMode(mode);
     clock->SetAllowClick(false);
-    clock->setFixedWidth(width);
     clock->setToolTip(QString());
     clock->setFont(MakeFont("Arial", 11));
+    clock->setFixedWidth(mode == TPanelMode::pmResources ? std::max(width, clock->ResourcesWidth()) : width);
     layout->addWidget(clock);
   };
   panel("pnlResources", TPanelMode::pmResources, 160);

@@ -16,6 +16,8 @@ std::array<TPanelBox, 3> ThreeBoxes(int start, int clientWidth, int space) {
   return boxes;
 }
 
+int ThreeBoxesWidth(int start, int boxWidth, int space) { return start + 3 * (boxWidth + space); }
+
 TPanelBox TimeBox(int clientWidth, int clockWidth) { return {0, std::min(clientWidth, clockWidth)}; }
 
 bool KeyBoxShown(const TPanelBox& box, int bevelWidth) { return box.Width() > 2 * bevelWidth; }

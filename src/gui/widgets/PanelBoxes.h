@@ -15,6 +15,8 @@ struct TPanelBox {
 // Three boxes from `start` to the client width, `space` pixels apart; the third always ends
 // `space` pixels before the right edge.
 std::array<TPanelBox, 3> ThreeBoxes(int start, int clientWidth, int space);
+// The least client width whose three boxes from `start` are each boxWidth wide.
+int ThreeBoxesWidth(int start, int boxWidth, int space);
 // The clock's time box: from the left edge to ClockWidth or the right edge, whichever is nearer.
 TPanelBox TimeBox(int clientWidth, int clockWidth);
 // A key box is drawn only when it is wider than its two frames.

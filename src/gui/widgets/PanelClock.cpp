@@ -1,8 +1,10 @@
 #include "widgets/PanelClock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
@@ -24,6 +26,12 @@ class TSystemReadings : public TPanelReadings {
   std::string LongTime() override { return NowLongTime(); }
   int LockKeys() override { return ReadLockKeys(); }
 };
+
+// The resources mode's text of figure i (GDI, SYS, USR).
+QString FigureText(std::size_t i, int figure) {
+  static constexpr const char* labels[3] = {"GDI:", "SYS:", "USR:"};
+  return QString::fromLatin1(labels[i]) + QString::number(figure) + QLatin1Char('%');
+}
 
 }  // namespace
 
@@ -180,6 +188,14 @@ void TPanelClock::DrawBox(QPainter& painter, const TPanelBox& box, const QString
   painter.restore();
 }
 
+int TPanelClock::ResourcesWidth() const {
+  const QFontMetricsF metrics(font());
+  qreal widest = 0;
+  for (std::size_t i = 0; i < 3; ++i) widest = std::max(widest, metrics.horizontalAdvance(FigureText(i, 100)));
+  // CentredStart keeps a pixel clear on each side inside the frames.
+  return ThreeBoxesWidth(0, int(std::ceil(widest)) + 2 * (bevelWidth_ + 1), space_);
+}
+
 void TPanelClock::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ColorOf(color_, palette()));
@@ -189,13 +205,10 @@ void TPanelClock::paintEvent(QPaintEvent*) {
       alertColor_ = clRed;
     }
     const auto boxes = ThreeBoxes(0, width(), space_);
-    const std::pair<const char*, int> figures[3] = {{"GDI:", figures_.FreeMemory},
-                                                    {"SYS:", figures_.FreeSwap},
-                                                    {"USR:", figures_.FreeFileHandles}};
+    const int figures[3] = {figures_.FreeMemory, figures_.FreeSwap, figures_.FreeFileHandles};
     for (std::size_t i = 0; i < 3; ++i) {
-      const QString text = QString::fromLatin1(figures[i].first) +
-                           QString::number(figures[i].second) + QLatin1Char('%');
-      DrawBox(painter, boxes[i], text, IsAlert(figures[i].second, alertLevel_));
+      const QString text = FigureText(i, figures[i]);
+      DrawBox(painter, boxes[i], text, IsAlert(figures[i], alertLevel_));
     }
     return;
   }

@@ -65,6 +65,10 @@ class TPanelClock : public QWidget {
   TPanelMode PanelMode() const { return mode_; }
   void SetPanelMode(TPanelMode value);
 
+  // The least width at which the resources mode shows every figure whole, in the panel's font,
+  // whatever the scale factor (the text's unhinted extent, which a scaled display draws).
+  int ResourcesWidth() const;
+
   void SetReadings(std::unique_ptr<TPanelReadings> readings);
   // One tick of the timer: reads what the mode shows and repaints when it changed. True when
   // it asked for a repaint.

@@ -1,5 +1,7 @@
 // The main window: start-up, menus, tool bar and process bar, opening projects (also bad ones
 // and one over another), the client area, the about box and the general error message.
+#include <algorithm>
+
 #include <QLabel>
 #include <QListView>
 #include <QMdiSubWindow>
@@ -101,7 +103,7 @@ class MainWindowTest : public QObject {
     auto* clock = desktop.main().findChild<gui::TPanelClock*>("pnlClock");
     QCOMPARE(resources->PanelMode(), gui::TPanelMode::pmResources);
     QCOMPARE(clock->PanelMode(), gui::TPanelMode::pmClock);
-    QCOMPARE(resources->width(), 160);
+    QCOMPARE(resources->width(), std::max(160, resources->ResourcesWidth()));  // every figure whole
     QCOMPARE(clock->width(), 192);
     QVERIFY(!resources->AllowClick() && !clock->AllowClick());
     QVERIFY(resources->toolTip().isEmpty() && clock->toolTip().isEmpty());

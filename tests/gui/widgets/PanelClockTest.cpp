@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "widgets/Colors.h"
+#include "widgets/Fonts.h"
 #include "widgets/LockKeys.h"
 #include "widgets/PanelClock.h"
 
@@ -58,6 +59,9 @@ class PanelClockTest : public QObject {
     QCOMPARE(keys[0].Left, 97);
     QCOMPARE(keys[0].Width(), 30);
     QCOMPARE(keys[2].Right, 191);
+    for (const int start : {0, 97}) {
+      for (const TPanelBox& box : ThreeBoxes(start, ThreeBoxesWidth(start, 59, 1), 1)) QCOMPARE(box.Width(), 59);
+    }
     QCOMPARE(TimeBox(80, 96).Right, 80);
     QVERIFY(KeyBoxShown({0, 3}, 1));
     QVERIFY(!KeyBoxShown({0, 2}, 1));
@@ -89,6 +93,36 @@ class PanelClockTest : public QObject {
     QVERIFY(panel.Poll());
     fake.time = "2:00:00 PM";
     QVERIFY(!panel.Poll());
+  }
+
+  // The main window's resources panel at its least width, drawn at each scale factor: no
+  // figure's text runs into the clear pixel and the frame at the right of its box.
+  void resourcesWidthHoldsEveryFigureAtEveryScale_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+  }
+  void resourcesWidthHoldsEveryFigureAtEveryScale() {
+    QFETCH(qreal, scale);
+    TPanelClock panel;
+    panel.setFont(MakeFont("Arial", 11));
+    Fake(panel).figures = {100, 100, 100};
+    panel.SetPanelMode(TPanelMode::pmResources);
+    panel.resize(panel.ResourcesWidth(), 19);
+    QImage image((QSizeF(panel.size()) * scale).toSize(), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    panel.render(&image);
+    const int frame = panel.BevelWidth();
+    for (const TPanelBox& box : ThreeBoxes(0, panel.width(), panel.Space())) {
+      int text = 0;
+      for (int x = int((box.Right - frame - 1) * scale); x < int(box.Right * scale); ++x) {
+        for (int y = int((frame + 1) * scale); y < int((panel.height() - frame - 1) * scale); ++y) {
+          text += image.pixelColor(x, y).lightness() < 60;
+        }
+      }
+      QVERIFY2(text == 0, qPrintable(QString("box at %1").arg(box.Left)));
+    }
   }
 
   void alertAtNineteenNotAtTwenty() {
