@@ -15,7 +15,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for program in tidemark-vb tidemark-vb-gui; do
   [ -x "$prefix/bin/$program" ] || fail "$program not installed"
 done
-"$prefix/bin/tidemark-vb-gui" --version | grep -q '^tidemark-vb-gui ' || fail "tidemark-vb-gui --version"
+for program in tidemark-vb tidemark-vb-gui; do
+  "$prefix/bin/$program" --version | grep -q "^$program " || fail "$program --version"
+done
 
 entry=$prefix/share/applications/tidemark-vb.desktop
 [ -f "$entry" ] || fail "no desktop entry"
