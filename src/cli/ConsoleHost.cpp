@@ -4,7 +4,8 @@
 
 namespace tidemark::cli {
 
-TConsoleHost::TConsoleHost(std::FILE* err, bool quiet) : err_(err), live_(!quiet && isatty(fileno(err))) {}
+TConsoleHost::TConsoleHost(std::FILE* out, std::FILE* err, bool quiet)
+    : out_(out), err_(err), live_(!quiet && isatty(fileno(err))) {}
 
 TConsoleHost::~TConsoleHost() { ClearProgress(); }
 
@@ -47,8 +48,8 @@ void TConsoleHost::ClearProgress() {
 TModalResult TConsoleHost::MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons) {
   ClearProgress();
   // Information belongs with the command's results; warnings, errors and questions do not.
-  std::FILE* to = type == TMsgDlgType::Information ? stdout : err_;
-  std::fflush(stdout);
+  std::FILE* to = type == TMsgDlgType::Information ? out_ : err_;
+  std::fflush(out_);
   std::fprintf(to, "%.*s\n", static_cast<int>(text.size()), text.data());
   std::fflush(to);
   switch (buttons) {

@@ -11,8 +11,10 @@ namespace tidemark::cli {
 
 class TConsoleHost : public THost {
  public:
-  // Progress is drawn on err only when it is a terminal and quiet is off.
-  TConsoleHost(std::FILE* err, bool quiet);
+  // Progress is drawn on err only when it is a terminal and quiet is off. Information goes to
+  // out, standard output unless given.
+  TConsoleHost(std::FILE* err, bool quiet) : TConsoleHost(stdout, err, quiet) {}
+  TConsoleHost(std::FILE* out, std::FILE* err, bool quiet);
   ~TConsoleHost() override;
 
   void ProcessMessages() override {}
@@ -29,6 +31,7 @@ class TConsoleHost : public THost {
  private:
   void Draw();
 
+  std::FILE* out_;
   std::FILE* err_;
   bool live_;
   std::string label_;

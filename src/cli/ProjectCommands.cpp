@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "CapturedOutput.h"
 #include "CliError.h"
 #include "CliSettings.h"
 #include "ConsoleHost.h"
 #include "DiffRowsCommand.h"
 #include "ModuleFile.h"
+#include "OrderedJobs.h"
+#include "ParallelRun.h"
 #include "SpellingReport.h"
 #include "UnifiedDiff.h"
 #include "formatter/TextOps.h"
@@ -41,6 +44,7 @@ struct ProjectOptions {
   bool sideBySide = false;        // diff --side-by-side
   bool verify = false;            // format and check --verify
   bool inPlace = false;           // format --in-place
+  unsigned jobs = DefaultJobs();  // check and diff --jobs N
 };
 
 // What changes in a module, by the bytes its styled file has: "3 lines", or "line ends" for a
@@ -56,7 +60,8 @@ std::string ChangeText(const std::vector<std::string>& source, const std::vector
 // keeps the names of the modules that were not written (or, in a dry run, not styled).
 class Reporter : public TRunObserver {
  public:
-  Reporter(Mode mode, bool sideBySide, TConsoleHost& host) : mode_(mode), sideBySide_(sideBySide), host_(host) {}
+  Reporter(Mode mode, bool sideBySide, TConsoleHost& host, std::FILE* out = stdout)
+      : mode_(mode), sideBySide_(sideBySide), host_(host), out_(out) {}
 
   bool anyChanged = false;
   std::vector<std::string> leftOut;
@@ -70,6 +75,14 @@ class Reporter : public TRunObserver {
     if (std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end()) leftOut.push_back(name);
   }
 
+  // What a job's reporter heard since the last time, as if this one had heard it.
+  void Take(Reporter& job) {
+    anyChanged = anyChanged || job.anyChanged;
+    for (const std::string& name : job.leftOut) LeftOut(name);
+    job.anyChanged = false;
+    job.leftOut.clear();
+  }
+
   void Report(const std::string& path, const std::string& name, const std::vector<std::string>& source,
               bool lineEndsCRLF, const TLines& output, int passes) {
     host_.ClearProgress();
@@ -78,28 +91,57 @@ class Reporter : public TRunObserver {
     anyChanged = anyChanged || changed;
     switch (mode_) {
       case Mode::Format:
-        std::printf("%s: %d passes, %s\n", name.c_str(), passes,
-                    changed ? (ChangeText(source, styled) + " changed").c_str() : "unchanged");
+        std::fprintf(out_, "%s: %d passes, %s\n", name.c_str(), passes,
+                     changed ? (ChangeText(source, styled) + " changed").c_str() : "unchanged");
         break;
       case Mode::Check:
-        if (changed) std::printf("%s: would change (%s)\n", path.c_str(), ChangeText(source, styled).c_str());
+        if (changed) std::fprintf(out_, "%s: would change (%s)\n", path.c_str(), ChangeText(source, styled).c_str());
         break;
       case Mode::Diff:
         if (!sideBySide_) {
-          std::fputs(UnifiedDiff(source, styled, path, path + " (styled)").c_str(), stdout);
+          std::fputs(UnifiedDiff(source, styled, path, path + " (styled)").c_str(), out_);
         } else if (styled != source) {
-          std::printf("--- %s\n+++ %s (styled)\n", path.c_str(), path.c_str());
-          std::fputs(SideBySide(DiffRows(source, styled, false)).c_str(), stdout);
+          std::fprintf(out_, "--- %s\n+++ %s (styled)\n", path.c_str(), path.c_str());
+          std::fputs(SideBySide(DiffRows(source, styled, false)).c_str(), out_);
         }
         break;
     }
-    std::fflush(stdout);
+    std::fflush(out_);
   }
 
  private:
   Mode mode_;
   bool sideBySide_;
   TConsoleHost& host_;
+  std::FILE* out_;
+};
+
+// One job of check or diff on many cores: its modules print into a capture and report to a
+// reporter of their own, both passed on to the command's at each module's turn.
+class ReporterJob : public TRunJob {
+ public:
+  ReporterJob(Mode mode, bool sideBySide, TConsoleHost& host, Reporter& reporter)
+      : host_(host),
+        reporter_(reporter),
+        jobHost_(captured_.Out(), captured_.Err(), true),
+        jobReporter_(mode, sideBySide, jobHost_, captured_.Out()) {}
+
+  THost& Host() override { return jobHost_; }
+  TRunObserver& Observer() override { return jobReporter_; }
+  TConsoleHost& ConsoleHost() { return jobHost_; }
+  Reporter& JobReporter() { return jobReporter_; }
+  void Finish() override {
+    host_.ClearProgress();
+    captured_.Replay(stdout, stderr);
+    reporter_.Take(jobReporter_);
+  }
+
+ private:
+  TConsoleHost& host_;
+  Reporter& reporter_;
+  TCapturedOutput captured_;
+  TConsoleHost jobHost_;
+  Reporter jobReporter_;
 };
 
 std::string AbsoluteInput(const std::string& path) {
@@ -139,8 +181,21 @@ void RefuseSourceDirectory(const TSourceMgt& project, const std::string& OutputD
   }
 }
 
+// The jobs of check and diff when they run more than one (never with the spelling report,
+// whose engine and questions belong to one thread).
+std::vector<std::unique_ptr<ReporterJob>> MakeJobs(Mode mode, const ProjectOptions& options, TConsoleHost& host,
+                                                   Reporter& reporter, const TSpellingReport* spelling) {
+  std::vector<std::unique_ptr<ReporterJob>> jobs;
+  if (mode == Mode::Format || options.jobs <= 1 || spelling) return jobs;
+  for (unsigned job = 0; job < options.jobs; ++job) {
+    jobs.push_back(std::make_unique<ReporterJob>(mode, options.sideBySide, host, reporter));
+  }
+  return jobs;
+}
+
 void RunProject(Mode mode, const ProjectOptions& options, const TSettingsStore& settings, const std::string& input,
-                TConsoleHost& host, Reporter& reporter, TSpellingReport* spelling) {
+                TConsoleHost& host, Reporter& reporter, TSpellingReport* spelling,
+                const std::vector<std::unique_ptr<ReporterJob>>& jobs) {
   auto project = ReadProject(AbsoluteInput(input), host);
   if (!project) throw ECliError("Unable to process " + input);
   SelectOnly(*project, options.only);
@@ -156,6 +211,12 @@ void RunProject(Mode mode, const ProjectOptions& options, const TSettingsStore& 
   runOptions.Verify = options.verify;
   if (spelling) runOptions.Spelling = &spelling->Checker();
   if (!options.output.empty()) runOptions.OutputDir = fs::absolute(options.output).string();
+  if (!jobs.empty()) {
+    std::vector<TRunJob*> runJobs;
+    for (const auto& job : jobs) runJobs.push_back(job.get());
+    DryRunOnJobs(*project, settings, run, host, runOptions, runJobs);
+    return;
+  }
   if (mode != Mode::Format) {
     ProcessingRun(*project, settings, run, host, runOptions);
     return;
@@ -195,6 +256,20 @@ void RunModuleFile(const ProjectOptions& options, const TSettingsStore& settings
   reporter.Report(input, input, file.source, EndsEveryLineCRLF(*bytes), file.styled.Lines, file.styled.Passes);
 }
 
+void RunModuleFiles(const ProjectOptions& options, const TSettingsStore& settings,
+                    const std::vector<std::string>& inputs, TConsoleHost& host, Reporter& reporter,
+                    TSpellingReport* spelling, const std::vector<std::unique_ptr<ReporterJob>>& jobs) {
+  if (jobs.empty()) {
+    for (const std::string& input : inputs) RunModuleFile(options, settings, input, host, reporter, spelling);
+    return;
+  }
+  RunInOrder(inputs.size(), static_cast<unsigned>(jobs.size()), [&](std::size_t item, unsigned job) -> TFinish {
+    ReporterJob& side = *jobs[job];
+    RunModuleFile(options, settings, inputs[item], side.ConsoleHost(), side.JobReporter(), nullptr);
+    return [&side] { side.Finish(); };
+  });
+}
+
 int Run(Mode mode, const ProjectOptions& options) {
   if (!options.rows.empty()) {
     if (!options.inputs.empty()) throw ECliError("--rows compares two files and takes no other input");
@@ -208,13 +283,17 @@ int Run(Mode mode, const ProjectOptions& options) {
   Reporter reporter(mode, options.sideBySide, host);
   std::unique_ptr<TSpellingReport> spelling;
   if (options.settings.checksSpelling && options.settings.spelling) spelling = std::make_unique<TSpellingReport>(host);
-  for (const auto& input : options.inputs) {
-    if (IsProjectFile(input)) {
-      RunProject(mode, options, settings, input, host, reporter, spelling.get());
+  const auto jobs = MakeJobs(mode, options, host, reporter, spelling.get());
+  for (auto input = options.inputs.begin(); input != options.inputs.end();) {
+    if (IsProjectFile(*input)) {
+      RunProject(mode, options, settings, *input++, host, reporter, spelling.get(), jobs);
     } else if (mode == Mode::Format) {
       throw ECliError("format takes a project file (.MAK); use format-file for one module");
     } else {
-      RunModuleFile(options, settings, input, host, reporter, spelling.get());
+      // The module files up to the next project, styled side by side.
+      const auto end = std::find_if(input, options.inputs.end(), [](const std::string& i) { return IsProjectFile(i); });
+      RunModuleFiles(options, settings, {input, end}, host, reporter, spelling.get(), jobs);
+      input = end;
     }
   }
   if (!reporter.leftOut.empty()) {
@@ -249,6 +328,11 @@ void AddCommand(CLI::App& app, int& exitCode, Mode mode, const char* name, const
   } else {
     inputs->required();
     command->add_flag("--verify", options->verify, "refuse a module whose styled text changes what the program does");
+  }
+  if (mode != Mode::Format) {
+    command->add_option("--jobs", options->jobs, "modules styled at the same time (default: the number of cores)")
+        ->check(CLI::Range(1u, 1024u))
+        ->type_name("N");
   }
   command->add_option("--only", options->only, "process only these modules, by file name")
       ->delimiter(',')

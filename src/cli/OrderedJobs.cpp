@@ -1,0 +1,91 @@
+#include "OrderedJobs.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tidemark::cli {
+
+namespace {
+
+class TOrderedRun {
+ public:
+  TOrderedRun(std::size_t count, const std::function<TFinish(std::size_t, unsigned)>& work)
+      : count_(count), work_(work) {}
+
+  void Job(unsigned job) {
+    for (;;) {
+      std::size_t item = 0;
+      {
+        const std::lock_guard lock(mutex_);
+        if (stopped_ || taken_ == count_) return;
+        item = taken_++;
+      }
+      TFinish finish;
+      try {
+        finish = work_(item, job);
+      } catch (...) {
+        finish = [error = std::current_exception()] { std::rethrow_exception(error); };
+      }
+      std::unique_lock lock(mutex_);
+      turn_.wait(lock, [&] { return finished_ == item || stopped_; });
+      if (stopped_) return;
+      try {
+        if (finish) finish();
+        ++finished_;
+      } catch (...) {
+        error_ = std::current_exception();
+        stopped_ = true;
+      }
+      turn_.notify_all();
+    }
+  }
+
+  void RaiseError() const {
+    if (error_) std::rethrow_exception(error_);
+  }
+
+ private:
+  const std::size_t count_;
+  const std::function<TFinish(std::size_t, unsigned)>& work_;
+  std::mutex mutex_;
+  std::condition_variable turn_;
+  std::size_t taken_ = 0;
+  std::size_t finished_ = 0;
+  bool stopped_ = false;
+  std::exception_ptr error_;
+};
+
+}  // namespace
+
+void RunInOrder(std::size_t count, unsigned jobs, const std::function<TFinish(std::size_t item, unsigned job)>& work) {
+  jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, count));
+  if (jobs <= 1) {
+    for (std::size_t item = 0; item < count; ++item) {
+      if (const TFinish finish = work(item, 0)) finish();
+    }
+    return;
+  }
+  TOrderedRun run(count, work);
+  {
+    std::vector<std::jthread> threads;
+    for (unsigned job = 1; job < jobs; ++job) threads.emplace_back([&run, job] { run.Job(job); });
+    run.Job(0);
+  }
+  run.RaiseError();
+}
+
+unsigned DefaultJobs() {
+  // The cores this process may run on, which taskset or a container may make fewer than the
+  // machine has.
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return static_cast<unsigned>(std::max(CPU_COUNT(&cores), 1));
+  return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+}  // namespace tidemark::cli
