@@ -63,6 +63,15 @@ bool IsWithin(const std::string& path, const std::string& root) {
   return path.starts_with(root) && (path.size() == root.size() || path[root.size()] == '/');
 }
 
+// The names of a path, its root first; no empty name for a trailing separator.
+std::vector<std::string> Components(const fs::path& path) {
+  std::vector<std::string> parts;
+  for (const fs::path& part : path) {
+    if (!part.empty()) parts.push_back(part.string());
+  }
+  return parts;
+}
+
 }  // namespace
 
 const TDosPaths::TListing& TDosPaths::ListingOf(const std::string& dir) const {
@@ -156,6 +165,27 @@ bool LiesInside(const fs::path& path, const std::vector<fs::path>& roots) {
     const auto resolvedRoot = ResolvePath(root);
     return resolvedRoot && IsWithin(resolved->native(), RootText(*resolvedRoot));
   });
+}
+
+std::string StoredPathOf(const fs::path& hostPath, const TDriveMap& drives) {
+  const std::vector<std::string> parts = Components(hostPath.lexically_normal());
+  std::optional<char> drive;
+  std::size_t depth = 0;
+  for (const auto& [letter, root] : drives) {
+    const std::vector<std::string> rootParts = Components(root.lexically_normal());
+    if (rootParts.size() <= parts.size() && (!drive || rootParts.size() > depth) &&
+        std::equal(rootParts.begin(), rootParts.end(), parts.begin())) {
+      drive = letter;
+      depth = rootParts.size();
+    }
+  }
+  if (!drive) return hostPath.string();
+  std::string stored{*drive, ':', '\\'};
+  for (std::size_t i = depth; i < parts.size(); ++i) {
+    stored += parts[i];
+    if (i + 1 < parts.size()) stored += '\\';
+  }
+  return stored;
 }
 
 TDosPaths::TDosPaths(TDriveMap drives) : drives_(std::move(drives)) {

@@ -23,6 +23,11 @@ using TDriveMap = std::map<char, std::filesystem::path>;
 // The section "Drives" of TIDEMARK.INI ("C=/home/me/dos/c"); a letter without a value is unmapped.
 TDriveMap ReadDriveMap();
 
+// A host directory in the form the program stores paths, the way back from Locate: below a
+// mapped drive (the deepest root wins) it is "C:\SUB\DIR" with the names as the host writes
+// them, "C:\" for the root itself; anywhere else it is the host path as it is.
+std::string StoredPathOf(const std::filesystem::path& hostPath, const TDriveMap& drives);
+
 // The absolute path with links and ".." resolved as far as it exists; none on an error.
 std::optional<std::filesystem::path> ResolvePath(const std::filesystem::path& path);
 

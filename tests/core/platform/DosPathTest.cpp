@@ -162,5 +162,24 @@ TEST(DriveMap, ComesFromSectionDrivesOfTheSettingsFile) {
   EXPECT_EQ(ReadDriveMap(), expected);
 }
 
+TEST(StoredPathOf, ADriveFormBelowAMappedRootElseTheHostPath) {
+  const TDriveMap drives{{'C', "/home/me/dos/c"}, {'D', "/home/me/dos/c/deep/"}, {'E', "/mnt/e"}};
+  struct Case {
+    const char* host;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"/home/me/dos/c", "C:\\"},
+      {"/home/me/dos/c/", "C:\\"},
+      {"/home/me/dos/c/VB/Ledger", "C:\\VB\\Ledger"},     // names as the host writes them
+      {"/home/me/dos/c/deep/Out", "D:\\Out"},              // the deepest root wins
+      {"/home/me/dos/cc/VB", "/home/me/dos/cc/VB"},         // a name that only begins alike
+      {"/srv/Styled Code", "/srv/Styled Code"},             // never lower-cased
+      {"/mnt/e/./x/../y", "E:\\y"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StoredPathOf(c.host, drives), c.stored) << c.host;
+  EXPECT_EQ(StoredPathOf("/home/me/dos/c/VB", {}), "/home/me/dos/c/VB");
+}
+
 }  // namespace
 }  // namespace tidemark
