@@ -1,0 +1,80 @@
+// The options dialog: an outline of the pages on the left, one page at a time, and Help,
+// Cancel and OK. Its controls are bound to the settings store, which is what every step of a
+// run reads; showing the dialog reads TIDEMARK.INI and the template files into them, and only
+// OK writes the file.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+#include "platform/Host.h"
+#include "settings/SettingsStore.h"
+
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tidemark::gui {
+
+class TCommentHeaderPage;
+class TInLinePage;
+class TOptionsPage;
+class TSavePage;
+class TSpellCheckPage;
+class TfrmSaveOrLoad;
+class TfrmSelectDirectory;
+
+class TfrmOptions : public QDialog {
+  Q_OBJECT
+ public:
+  // The store, the host and the directory chooser outlive the dialog.
+  TfrmOptions(TSettingsStore& store, THost& host, TfrmSelectDirectory& directories, QWidget* parent = nullptr);
+
+  // The save-or-load question is made after this dialog at start-up.
+  void SetSaveOrLoad(TfrmSaveOrLoad& question) { saveOrLoad_ = &question; }
+
+  // What showing the dialog and opening a project do: the settings file, then the templates.
+  void ReadSettings();
+  void LoadCommentHeaders();
+
+  TOptionsPage* ActivePage() const;
+  // "Configure &Spell Checker", for the spelling layer to connect.
+  QPushButton* SpellerOptionsButton() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void outSelectClick();
+  void OptionPagesPageChanged(int index);
+  void btnHelpClick();
+  void OKBtnClick();
+  void GetCommentsFile(TCommentHeaderPage& page);
+  void SaveCommentsFile(TCommentHeaderPage& page);
+  void LoadCommentsFile(TCommentHeaderPage& page);
+  void btnBackupNewCodeGetDirectoryClick();
+  // The templates as they were last loaded or saved, to tell an edited box on OK.
+  void RememberTemplates();
+
+  TSettingsStore& store_;
+  THost& host_;
+  TfrmSelectDirectory& directories_;
+  TfrmSaveOrLoad* saveOrLoad_ = nullptr;
+  QTreeWidget* outSelect;
+  QStackedWidget* OptionPages;
+  QPushButton* btnHelp;
+  QPushButton* CancelBtn;
+  QPushButton* OKBtn;
+  TInLinePage* inLine_;
+  TCommentHeaderPage* subLevel_;
+  TCommentHeaderPage* functionLevel_;
+  TSpellCheckPage* spellCheck_;
+  TSavePage* save_;
+  std::map<const TCommentHeaderPage*, std::vector<std::string>> loaded_;
+};
+
+}  // namespace tidemark::gui
