@@ -1,5 +1,6 @@
-// Acting on a modal dialog from a test: the action runs once the dialog of the given class is
+// Acting on a modal dialog from a test: the action runs once a dialog of the given class is
 // the active modal widget, inside its event loop, so that the test never waits on a person.
+// Nothing runs any more once context is gone, so that a test leaves nothing behind.
 #pragma once
 
 #include <functional>
@@ -11,12 +12,12 @@
 namespace tidemark::test {
 
 template <class Dialog>
-void WhenModal(std::function<void(Dialog&)> action, int triesLeft = 200) {
-  QTimer::singleShot(10, [action = std::move(action), triesLeft] {
+void WhenModal(QObject* context, std::function<void(Dialog&)> action, int triesLeft = 300) {
+  QTimer::singleShot(10, context, [context, action = std::move(action), triesLeft] {
     if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
       action(*dialog);
     } else if (triesLeft > 0) {
-      WhenModal<Dialog>(action, triesLeft - 1);
+      WhenModal<Dialog>(context, action, triesLeft - 1);
     }
   });
 }
