@@ -13,15 +13,22 @@
 #include "app/frmMain.h"
 #include "spell/frmSpellDialog.h"
 #include "help/HelpWindow.h"
+#include "settings/frmOptions.h"
+#include "settings/frmSaveOrLoad.h"
+#include "settings/frmSelectDirectory.h"
 #include "widgets/Icons.h"
 
 namespace tidemark::gui {
 
 TApplication::TApplication(TMessageService& messages) : Messages(messages), Host(messages) {
   frmMain = std::make_unique<TfrmMain>(*this);
+  frmSelectDirectory = new TfrmSelectDirectory(frmMain.get());
   RunWindows = std::make_unique<TRunWindows>(*frmMain, Host, Messages, Settings, Run);
   frmSpellDialog = std::make_unique<TfrmSpellDialog>(Host);
   RunWindows->Run.Spelling = &frmSpellDialog->Checker();
+  frmOptions = new TfrmOptions(Settings, Messages, *frmSelectDirectory, frmMain.get());
+  frmSaveOrLoad = new TfrmSaveOrLoad(frmMain.get());
+  frmOptions->SetSaveOrLoad(*frmSaveOrLoad);
 }
 
 TApplication::~TApplication() {

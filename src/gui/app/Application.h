@@ -17,6 +17,9 @@ namespace tidemark::gui {
 class TfrmMain;
 class TfrmSpellDialog;
 class TRunWindows;
+class TfrmOptions;
+class TfrmSaveOrLoad;
+class TfrmSelectDirectory;
 
 class TApplication {
  public:
@@ -33,12 +36,13 @@ class TApplication {
 
   // The long-lived windows, in the order of their creation; freed in the reverse order.
   std::unique_ptr<TfrmMain> frmMain;  // 1
-  // 2 TfrmSelectDirectory
+  TfrmSelectDirectory* frmSelectDirectory = nullptr;  // 2, a child of the main window
   // 3 TfrmCopyFiles, 6 TfrmViewDual, 7 TfrmStaticProcessing, 8 TfrmProcessing, in that order,
   // with "Begin Processing" over them
   std::unique_ptr<TRunWindows> RunWindows;
   std::unique_ptr<TfrmSpellDialog> frmSpellDialog;  // 4; starts the spelling engine
-  // 5 TfrmOptions, 9 TfrmSaveOrLoad
+  TfrmOptions* frmOptions = nullptr;        // 5, a child of the main window
+  TfrmSaveOrLoad* frmSaveOrLoad = nullptr;  // 9, a child of the main window
 };
 
 // The project file named on the command line (the desktop entry's %f) after Qt has taken its

@@ -27,7 +27,7 @@
 #include "platform/DosPath.h"
 #include "project/ReadProject.h"
 #include "project/TabWidth.h"
-#include "settings/SettingsStartUp.h"
+#include "settings/frmOptions.h"
 #include "view/OpenViews.h"
 #include "widgets/Fonts.h"
 #include "widgets/Icons.h"
@@ -120,7 +120,7 @@ void TfrmMain::createActions() {
   };
   mnuFileOpen_ = action("mnuFileOpen", "&Open...", [this] { OpenProjectDialog(); });
   mnuFileExit_ = action("mnuFileExit", "E&xit", [this] { ExitApplication(); });
-  mnuViewOptions_ = action("mnuViewOptions", "&Options...", [] {});
+  mnuViewOptions_ = action("mnuViewOptions", "&Options...", [this] { mnuViewOptionsClick(); });
   mnuViewToolbar_ = action("mnuViewToolbar", "&Toolbar", [this] { mnuViewToolbarClick(); });
   mnuViewProcessBar_ = action("mnuViewProcessBar", "Process &Bar", [this] { mnuViewProcessBarClick(); });
   mnuWindowTile_ = action("mnuWindowTile", "&Tile", [this] { mnuWindowTileClick(); });
@@ -231,7 +231,7 @@ void TfrmMain::OpenProject(const std::string& path) {
   ProjectPath = path;
   try {
     LastFiles->AddItem(path);
-    StartSettings(Application.Settings, TSettingsSource{std::string(kSettingsFile), {}}, host);
+    Application.frmOptions->ReadSettings();
     Application.Run.TabWidth = ReadTabWidth();
     auto* window = new TfrmAutoFormatSource(*this, *Project);
     window->setWindowTitle("Project: " + HostPathText(ProjectFileName));
@@ -279,6 +279,8 @@ void TfrmMain::mnuViewProcessBarClick() { pnlBottom_->setVisible(mnuViewProcessB
 void TfrmMain::mnuWindowTileClick() { mdiArea_->TileSideBySide(); }
 
 void TfrmMain::mnuWindowCascadeClick() { mdiArea_->cascadeSubWindows(); }
+
+void TfrmMain::mnuViewOptionsClick() { Application.frmOptions->exec(); }
 
 void TfrmMain::mnuHelpContentsClick() { ShowHelp(this, 0); }
 

@@ -57,6 +57,8 @@ class TfrmMain : public QMainWindow {
   void mnuViewProcessBarClick();
   void mnuWindowTileClick();
   void mnuWindowCascadeClick();
+  // btnConfigClick as well: the options dialog, modally.
+  void mnuViewOptionsClick();
   void mnuHelpContentsClick();
   void mnuHelpAboutClick();
 

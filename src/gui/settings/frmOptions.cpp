@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/CentreOnScreen.h"
 #include "help/HelpWindow.h"
 #include "platform/InOutError.h"
 #include "platform/ProfileFile.h"
@@ -17,6 +18,7 @@
 #include "settings/GeneralPage.h"
 #include "settings/INIControls.h"
 #include "settings/INIrout.h"
+#include "settings/SettingsStartUp.h"
 #include "settings/InLinePage.h"
 #include "settings/IndentsPage.h"
 #include "settings/SavePage.h"
@@ -37,11 +39,12 @@ std::string FileNameText(const QString& file) { return QFile::encodeName(file).t
 
 }  // namespace
 
-TfrmOptions::TfrmOptions(TSettingsStore& store, THost& host, TfrmSelectDirectory& directories, QWidget* parent)
+TfrmOptions::TfrmOptions(TSettingsStore& store, TMessageService& messages, TfrmSelectDirectory& directories,
+                         QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       store_(store),
-      host_(host),
+      host_(messages),
       directories_(directories),
       outSelect(new QTreeWidget(this)),
       OptionPages(new QStackedWidget(this)),
@@ -50,6 +53,7 @@ TfrmOptions::TfrmOptions(TSettingsStore& store, THost& host, TfrmSelectDirectory
       OKBtn(new QPushButton("&OK", this)) {
   setWindowTitle("off");
   setFixedSize(622, 395);
+  CentreOnScreen(*this);
   SetHelpContext(this, FormHelpContext);
 
   // The notebook's pages in the order of the outline.
@@ -121,12 +125,13 @@ void TfrmOptions::showEvent(QShowEvent* event) {
 }
 
 void TfrmOptions::ReadSettings() {
-  ReadINIControls(store_, SettingsFile);
-  LoadCommentHeaders();
+  // A value of the file that is ignored leaves its control as it was, without a word, as a
+  // missing key does.
+  StartSettings(store_, TSettingsSource{SettingsFile, {}}, host_);
+  ShowTemplates();
 }
 
-void TfrmOptions::LoadCommentHeaders() {
-  tidemark::LoadCommentHeaders(store_, host_);
+void TfrmOptions::ShowTemplates() {
   subLevel_->ShowLines();
   functionLevel_->ShowLines();
   RememberTemplates();

@@ -10,7 +10,8 @@
 
 #include <QDialog>
 
-#include "platform/Host.h"
+#include "app/GuiHost.h"
+#include "app/MessageService.h"
 #include "settings/SettingsStore.h"
 
 class QPushButton;
@@ -31,15 +32,15 @@ class TfrmSelectDirectory;
 class TfrmOptions : public QDialog {
   Q_OBJECT
  public:
-  // The store, the host and the directory chooser outlive the dialog.
-  TfrmOptions(TSettingsStore& store, THost& host, TfrmSelectDirectory& directories, QWidget* parent = nullptr);
+  // The store, the message service and the directory chooser outlive the dialog.
+  TfrmOptions(TSettingsStore& store, TMessageService& messages, TfrmSelectDirectory& directories,
+              QWidget* parent = nullptr);
 
   // The save-or-load question is made after this dialog at start-up.
   void SetSaveOrLoad(TfrmSaveOrLoad& question) { saveOrLoad_ = &question; }
 
   // What showing the dialog and opening a project do: the settings file, then the templates.
   void ReadSettings();
-  void LoadCommentHeaders();
 
   TOptionsPage* ActivePage() const;
   // "Configure &Spell Checker", for the spelling layer to connect.
@@ -57,11 +58,13 @@ class TfrmOptions : public QDialog {
   void SaveCommentsFile(TCommentHeaderPage& page);
   void LoadCommentsFile(TCommentHeaderPage& page);
   void btnBackupNewCodeGetDirectoryClick();
+  // The template boxes show the store's templates, as loaded.
+  void ShowTemplates();
   // The templates as they were last loaded or saved, to tell an edited box on OK.
   void RememberTemplates();
 
   TSettingsStore& store_;
-  THost& host_;
+  TGuiHost host_;  // the template warnings and the write errors
   TfrmSelectDirectory& directories_;
   TfrmSaveOrLoad* saveOrLoad_ = nullptr;
   QTreeWidget* outSelect;

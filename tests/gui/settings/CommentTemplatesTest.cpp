@@ -64,7 +64,7 @@ class CommentTemplatesTest : public QObject {
     f.options.reject();
     f.ShowOptions();
     QCOMPARE(Memo(f), QString("' typed"));
-    QVERIFY(f.host.Messages.empty());
+    QVERIFY(f.messages.Shown.empty());
   }
 
   void templatesThatCannotBeReadKeepTheBox() {
@@ -77,21 +77,21 @@ class CommentTemplatesTest : public QObject {
     for (const std::string& file : {missing, binary, folder}) {
       test::WriteFileBytes(f.Ini(), "[SubComments]\nSubLevelCommentsFile=" + file + "\n[FunctionComments]\nFunctionLevelCommentsFile=" + file + "\n");
       f.Find<QPlainTextEdit>("memoSubLevelComments")->setPlainText("' kept");
-      f.host.Messages.clear();
+      f.messages.Shown.clear();
       f.ShowOptions();
       QCOMPARE(Memo(f), QString("' kept"));
-      QCOMPARE(f.host.MessageTexts(), (std::vector<std::string>{"Unable to load sub comment header file: " + file,
+      QCOMPARE(f.messages.Texts(), (std::vector<std::string>{"Unable to load sub comment header file: " + file,
                                                                "Unable to load function comment header file: " + file}));
-      QCOMPARE(f.host.Messages[0].Type, TMsgDlgType::Warning);
+      QCOMPARE(f.messages.Shown[0].Type, TMsgDlgType::Warning);
       f.options.reject();
     }
     // The same through "...", Load.
     f.ShowOptions();
-    f.host.Messages.clear();
+    f.messages.Shown.clear();
     Answer(f, "btnLoad", binary);
     f.Find<QPushButton>("btnGetSubCommentsFile")->click();
     QCOMPARE(Memo(f), QString("' kept"));
-    QCOMPARE(f.host.MessageTexts(), std::vector<std::string>{"Unable to load sub comment header file: " + binary});
+    QCOMPARE(f.messages.Texts(), std::vector<std::string>{"Unable to load sub comment header file: " + binary});
     QCOMPARE(f.Find<QLineEdit>("edtSubLevelCommentsFile")->text().toStdString(), folder);
   }
 
@@ -105,12 +105,12 @@ class CommentTemplatesTest : public QObject {
     QCOMPARE(f.store.Text(Setting::FunctionLevelCommentsFile), (f.home / "function.txt").string());
 
     // A save that fails keeps the name the template came from.
-    f.host.Messages.clear();
+    f.messages.Shown.clear();
     const std::filesystem::path nowhere = f.home / "no such directory" / "x.txt";
     Answer(f, "btnSave", nowhere);
     f.Find<QPushButton>("btnGetFunctionCommentsFile")->click();
-    QCOMPARE(f.host.MessageTexts(), std::vector<std::string>{"Unable to write to " + nowhere.string()});
-    QCOMPARE(f.host.Messages[0].Type, TMsgDlgType::Error);
+    QCOMPARE(f.messages.Texts(), std::vector<std::string>{"Unable to write to " + nowhere.string()});
+    QCOMPARE(f.messages.Shown[0].Type, TMsgDlgType::Error);
     QCOMPARE(f.store.Text(Setting::FunctionLevelCommentsFile), (f.home / "function.txt").string());
     QVERIFY(!std::filesystem::exists(nowhere.parent_path()));
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "ScriptedHost.h"
+#include "ScriptedMessages.h"
 #include "TestSupport.h"
 #include "settings/frmOptions.h"
 #include "settings/frmSaveOrLoad.h"
@@ -38,10 +38,10 @@ struct OptionsDialogFixture {
 
   TempDir home;
   TSettingsStore store;
-  ScriptedHost host;
+  ScriptedMessages messages;
   gui::TfrmSelectDirectory directories;
   gui::TfrmSaveOrLoad saveOrLoad;
-  gui::TfrmOptions options{store, host, directories};
+  gui::TfrmOptions options{store, messages, directories};
 };
 
 }  // namespace tidemark::test

@@ -14,6 +14,7 @@
 
 #include "CliRunner.h"
 #include "OptionsDialogFixture.h"
+#include "ScriptedHost.h"
 #include "WhenModal.h"
 #include "formatter/VBSrcFmt.h"
 #include "help/HelpWindow.h"
@@ -222,7 +223,7 @@ class OptionsDialogTest : public QObject {
     f.Find<QLineEdit>("edtUserName")->setText("Ann Example");
     f.Find<QPushButton>("OKBtn")->click();
     QVERIFY(!f.options.isVisible());
-    QVERIFY(f.host.Messages.empty());
+    QVERIFY(f.messages.Shown.empty());
 
     const TProfileFile written(f.Ini().string());
     std::vector<std::string> sections;
@@ -288,7 +289,7 @@ class OptionsDialogTest : public QObject {
       auto* control = f.Find<TINIRadioGroup>(group);
       QCOMPARE(control->ItemIndex(), rules.Number(control->Def().id));
     }
-    QVERIFY(f.host.Messages.empty());
+    QVERIFY(f.messages.Shown.empty());
   }
 
   void aSettingsFileThatCannotBeWrittenIsReportedAndKept() {
@@ -299,8 +300,8 @@ class OptionsDialogTest : public QObject {
     f.ShowOptions();
     f.Find<QSpinBox>("spnIfThenElseIndent")->setValue(8);
     f.Find<QPushButton>("OKBtn")->click();
-    QCOMPARE(f.host.MessageTexts(), std::vector<std::string>{"Unable to write to TIDEMARK.INI"});
-    QCOMPARE(f.host.Messages[0].Type, TMsgDlgType::Error);
+    QCOMPARE(f.messages.Texts(), std::vector<std::string>{"Unable to write to TIDEMARK.INI"});
+    QCOMPARE(f.messages.Shown[0].Type, TMsgDlgType::Error);
     QVERIFY(f.options.isVisible());  // still open: Cancel or try again
     std::filesystem::permissions(f.Ini(), std::filesystem::perms::owner_all);
     QCOMPARE(test::ReadFileBytes(f.Ini()), before);
