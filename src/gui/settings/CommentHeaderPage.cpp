@@ -1,6 +1,5 @@
 #include "settings/CommentHeaderPage.h"
 
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "settings/INIrout.h"
+#include "widgets/Fonts.h"
 
 namespace tidemark::gui {
 
@@ -35,17 +35,20 @@ TCommentHeaderPage::TCommentHeaderPage(TSettingsStore& store, const THeaderPageD
   layout->addWidget(new TINICheckBox(store, def.perform, this));
 
   auto* where = new QHBoxLayout;
-  where->addWidget(new TINIRadioGroup(store, def.group, this));
+  auto* group = new TINIRadioGroup(store, def.group, this);
+  group->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);  // its items whole
+  where->addWidget(group);
   auto* position = new QGroupBox("Comment Positioning", this);
   auto* positionLayout = new QVBoxLayout(position);
   positionLayout->addWidget(new TINIRadioButton(store, def.before, position));
   positionLayout->addWidget(new TINIRadioButton(store, def.after, position));
   positionLayout->addStretch();
   where->addWidget(position);
+  where->setStretch(1, 1);
   layout->addLayout(where);
 
   memo_->setObjectName(def.memo);
-  memo_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  memo_->setFont(CodeFont());
   memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLayout>
 #include <QVBoxLayout>
 
 #include "settings/INIrout.h"
@@ -14,21 +15,24 @@ TGeneralPage::TGeneralPage(TSettingsStore& store, QWidget* parent) : TOptionsPag
 
   auto* general = new QGroupBox("General Options", this);
   auto* generalLayout = new QVBoxLayout(general);
+  // The fullest page: its boxes keep narrow margins so that every row has its full height.
+  generalLayout->setContentsMargins(8, 4, 8, 4);
   for (const Setting id : {Setting::OptionExplicitInsert, Setting::MultiConstSplit, Setting::MultiVarSplit,
                            Setting::IfThenSplit, Setting::MultiStatementSplit}) {
     generalLayout->addWidget(new TINICheckBox(store, id, general));
   }
   layout->addWidget(general);
 
-  auto* lower = new QHBoxLayout;
   auto* declare = new QGroupBox("Declare As Options", this);
   auto* declareLayout = new QGridLayout(declare);
+  declareLayout->setContentsMargins(8, 4, 8, 4);
   declareLayout->addWidget(new TINICheckBox(store, Setting::AlignMultiDimAs, declare), 0, 0, 1, 2);
   AddSpinRow(*declareLayout, 1, 0, store, Setting::AlignDimAsGroupQty, declare);
-  declareLayout->setRowStretch(2, 1);
-  lower->addWidget(declare);
-  lower->addWidget(new TINIRadioGroup(store, Setting::GrpForNextProcessing, this));
-  layout->addLayout(lower);
+  declareLayout->setColumnStretch(2, 1);
+  layout->addWidget(declare);
+  auto* forNext = new TINIRadioGroup(store, Setting::GrpForNextProcessing, this);
+  forNext->layout()->setContentsMargins(8, 4, 8, 4);
+  layout->addWidget(forNext);
   layout->addStretch();
 }
 

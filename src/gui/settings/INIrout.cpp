@@ -67,6 +67,7 @@ TINISpinEdit::TINISpinEdit(TSettingsStore& store, Setting id, QWidget* parent)
   SetKeys(*this, *this, Def());
   setRange(Def().minValue, Def().maxValue);
   lineEdit()->setMaxLength(2);
+  setMaximumWidth(fontMetrics().horizontalAdvance("888") + 28);
   Show();
   connect(this, &QSpinBox::valueChanged, this, [this](int value) {
     if (!Showing()) store_.SetNumber(id_, value);

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -9,6 +10,7 @@
 
 #include "app/CentreOnScreen.h"
 #include "help/HelpWindow.h"
+#include "widgets/Fonts.h"
 #include "platform/InOutError.h"
 #include "platform/ProfileFile.h"
 #include "settings/BlankLinesPage.h"
@@ -51,7 +53,9 @@ TfrmOptions::TfrmOptions(TSettingsStore& store, TMessageService& messages, TfrmS
       btnHelp(new QPushButton("&Help", this)),
       CancelBtn(new QPushButton("&Cancel", this)),
       OKBtn(new QPushButton("&OK", this)) {
+  // The pages are laid out for the dialog's face, so it is set before they are made.
   setWindowTitle("off");
+  setFont(MakeFont("MS Sans Serif", 11));
   setFixedSize(622, 395);
   CentreOnScreen(*this);
   SetHelpContext(this, FormHelpContext);
@@ -66,6 +70,7 @@ TfrmOptions::TfrmOptions(TSettingsStore& store, TMessageService& messages, TfrmS
            new TGeneralPage(store, OptionPages), new TIndentsPage(store, OptionPages),
            new TSingleLinePage(store, OptionPages), inLine_, subLevel_, functionLevel_,
            new TBlankLinesPage(store, OptionPages), spellCheck_, save_, new TUserPage(store, OptionPages)}) {
+    page->layout()->setContentsMargins(6, 6, 6, 6);
     OptionPages->addWidget(page);
   }
 

@@ -5,11 +5,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widgets/Fonts.h"
+
 namespace tidemark::gui {
 
 TfrmSaveOrLoad::TfrmSaveOrLoad(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle("Save or Load?");
+  setFont(MakeFont("MS Sans Serif", 11));
   auto* layout = new QVBoxLayout(this);
   auto* question = new QLabel("Do you wish to save the current comment header or load a new one?", this);
   question->setWordWrap(true);

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widgets/Fonts.h"
+
 namespace tidemark::gui {
 namespace fs = std::filesystem;
 
@@ -32,6 +34,7 @@ TfrmSelectDirectory::TfrmSelectDirectory(QWidget* parent)
       btnOK(new QPushButton("OK", this)),
       btnCancel(new QPushButton("Cancel", this)) {
   setWindowTitle("Directory Selector");
+  setFont(MakeFont("MS Sans Serif", 11));
   DriveBox->setObjectName("DriveBox");
   DirectoryBox->setObjectName("DirectoryBox");
   lblDirectory->setObjectName("lblDirectory");
