@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
+#include <QShowEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -53,8 +54,8 @@ TfrmOptions::TfrmOptions(TSettingsStore& store, TMessageService& messages, TfrmS
       btnHelp(new QPushButton("&Help", this)),
       CancelBtn(new QPushButton("&Cancel", this)),
       OKBtn(new QPushButton("&OK", this)) {
-  // The pages are laid out for the dialog's face, so it is set before they are made.
   setWindowTitle("off");
+  // The pages are laid out for the dialog's face, so it is set before they are made.
   setFont(MakeFont("MS Sans Serif", 11));
   setFixedSize(622, 395);
   CentreOnScreen(*this);
@@ -118,6 +119,7 @@ TfrmOptions::TfrmOptions(TSettingsStore& store, TMessageService& messages, TfrmS
   }
   connect(save_->DirectoryButton(), &QPushButton::clicked, this, &TfrmOptions::btnBackupNewCodeGetDirectoryClick);
   RememberTemplates();
+  RunFileDialog = [](TCommentFileDialog& dialog) { return dialog.Choose(); };
 }
 
 TOptionsPage* TfrmOptions::ActivePage() const { return static_cast<TOptionsPage*>(OptionPages->currentWidget()); }
@@ -125,7 +127,8 @@ TOptionsPage* TfrmOptions::ActivePage() const { return static_cast<TOptionsPage*
 QPushButton* TfrmOptions::SpellerOptionsButton() const { return spellCheck_->SpellerOptionsButton(); }
 
 void TfrmOptions::showEvent(QShowEvent* event) {
-  ReadSettings();
+  // Each showing, not a window brought back from being minimised.
+  if (!event->spontaneous()) ReadSettings();
   QDialog::showEvent(event);
 }
 
@@ -195,7 +198,7 @@ void TfrmOptions::GetCommentsFile(TCommentHeaderPage& page) {
 
 void TfrmOptions::SaveCommentsFile(TCommentHeaderPage& page) {
   TCommentFileDialog dlgSave(this, "Save Comment Header", QFileDialog::AcceptSave);
-  const QString file = dlgSave.Choose();
+  const QString file = RunFileDialog(dlgSave);
   if (file.isEmpty()) return;
   try {
     SaveTemplateFile(FileNameText(file), page.Lines());
@@ -209,7 +212,7 @@ void TfrmOptions::SaveCommentsFile(TCommentHeaderPage& page) {
 
 void TfrmOptions::LoadCommentsFile(TCommentHeaderPage& page) {
   TCommentFileDialog dlgOpen(this, "Open Comment Header", QFileDialog::AcceptOpen);
-  const QString file = dlgOpen.Choose();
+  const QString file = RunFileDialog(dlgOpen);
   if (file.isEmpty()) return;
   auto lines = ReadTemplateFile(FileNameText(file));
   if (!lines) {

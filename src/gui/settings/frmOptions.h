@@ -4,6 +4,7 @@
 // OK writes the file.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ class TInLinePage;
 class TOptionsPage;
 class TSavePage;
 class TSpellCheckPage;
+class TCommentFileDialog;
 class TfrmSaveOrLoad;
 class TfrmSelectDirectory;
 
@@ -41,6 +43,10 @@ class TfrmOptions : public QDialog {
 
   // What showing the dialog and opening a project do: the settings file, then the templates.
   void ReadSettings();
+
+  // Runs the open or save dialog of a template file and returns the chosen name or empty; a
+  // test answers in place of the person at the screen.
+  std::function<QString(TCommentFileDialog&)> RunFileDialog;
 
   TOptionsPage* ActivePage() const;
   // "Configure &Spell Checker", for the spelling layer to connect.

@@ -19,17 +19,15 @@ using test::WhenModal;
 
 namespace {
 
-// Answers the save-or-load question, then the file dialog with file (or Cancel when empty).
+// Answers the save-or-load question with button, then the file dialog, whose title must be
+// title, with file (empty for Cancel).
 void Answer(test::OptionsDialogFixture& f, const char* button, const std::filesystem::path& file) {
-  WhenModal<TfrmSaveOrLoad>(&f.options, [&f, button, file](TfrmSaveOrLoad& question) {
-    WhenModal<TCommentFileDialog>(&f.options, [file](TCommentFileDialog& dialog) {
-      if (file.empty()) {
-        dialog.reject();
-        return;
-      }
-      dialog.selectFile(QString::fromStdString(file.string()));
-      static_cast<QDialog&>(dialog).accept();
-    });
+  const QString title = QString(button) == "btnSave" ? "Save Comment Header" : "Open Comment Header";
+  f.options.RunFileDialog = [file, title](TCommentFileDialog& dialog) {
+    if (dialog.windowTitle() != title) QTest::qFail("the wrong file dialog", __FILE__, __LINE__);
+    return QString::fromStdString(file.string());
+  };
+  WhenModal<TfrmSaveOrLoad>(&f.options, [button](TfrmSaveOrLoad& question) {
     question.findChild<QPushButton*>(button)->click();
   });
 }
@@ -127,16 +125,13 @@ class CommentTemplatesTest : public QObject {
     int questions = 0;
     f.ShowOptions();
     f.Find<QPlainTextEdit>("memoSubLevelComments")->setPlainText("' edited");
+    f.options.RunFileDialog = [&](TCommentFileDialog&) { return QString::fromStdString((f.home / "sub.txt").string()); };
     WhenModal<TfrmSaveOrLoad>(&f.options, [&](TfrmSaveOrLoad& question) {
       ++questions;
       // A second question would be the untouched Function box: answer it, and count it.
       WhenModal<TfrmSaveOrLoad>(&f.options, [&](TfrmSaveOrLoad& again) {
         ++questions;
         again.reject();
-      });
-      WhenModal<TCommentFileDialog>(&f.options, [&](TCommentFileDialog& dialog) {
-        dialog.selectFile(QString::fromStdString((f.home / "sub.txt").string()));
-        static_cast<QDialog&>(dialog).accept();
       });
       question.findChild<QPushButton*>("btnSave")->click();
     });
