@@ -1,7 +1,8 @@
-// Whole processing runs, project file read included: the example project and a generated
-// project of 200 modules of 2,000 lines, each in a temporary directory made once per setup.
-// Format is the run with its copies and writing (backup mode "Copy all files in the .Mak
-// file"); check is the dry run that only formats.
+// Whole processing runs, project file read included: the example project, a generated project
+// of 200 modules of 2,000 lines and one of 50 modules of 500 lines (where the file work weighs
+// most), each in a temporary directory made once per setup. Format is the run with its copies
+// and writing (backup mode "Copy all files in the .Mak file"); check is the dry run that only
+// formats. Target: format of the 50 modules at most 1.5x check of them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,8 +19,6 @@ namespace {
 using namespace tidemark;
 namespace fs = std::filesystem;
 
-constexpr int kGeneratedModules = 200;
-constexpr std::size_t kGeneratedLines = 2'000;
 
 struct BenchProject {
   test::TempDir dir;
@@ -46,6 +45,7 @@ void ExampleProject(BenchProject& project) {
   CountModules(project);
 }
 
+template <int kGeneratedModules, std::size_t kGeneratedLines>
 void GeneratedProject(BenchProject& project) {
   const std::vector<std::string> module = bench::GeneratedModule(kGeneratedLines);
   const auto same = [](const std::string& s) -> const std::string& { return s; };
@@ -75,6 +75,11 @@ void Run(benchmark::State& state, void (*make)(BenchProject&), bool dryRun) {
   options.DryRun = dryRun;
   options.HeaderDate = "12/22/94";
   for (auto _ : state) {
+    // Every format writes into an empty output directory: a run over its own earlier output
+    // leaves the files that hold their bytes already alone, and would measure little.
+    state.PauseTiming();
+    fs::remove_all(project.mak.parent_path() / "STYLED");
+    state.ResumeTiming();
     auto read = ReadProject(project.mak.string(), host);
     TRunState run;
     ProcessingRun(*read, settings, run, host, options);
@@ -87,8 +92,10 @@ void Run(benchmark::State& state, void (*make)(BenchProject&), bool dryRun) {
 
 void BM_ExampleFormat(benchmark::State& state) { Run(state, ExampleProject, false); }
 void BM_ExampleCheck(benchmark::State& state) { Run(state, ExampleProject, true); }
-void BM_GeneratedFormat(benchmark::State& state) { Run(state, GeneratedProject, false); }
-void BM_GeneratedCheck(benchmark::State& state) { Run(state, GeneratedProject, true); }
+void BM_GeneratedFormat(benchmark::State& state) { Run(state, GeneratedProject<200, 2'000>, false); }
+void BM_GeneratedCheck(benchmark::State& state) { Run(state, GeneratedProject<200, 2'000>, true); }
+void BM_Fifty500LineModulesFormat(benchmark::State& state) { Run(state, GeneratedProject<50, 500>, false); }
+void BM_Fifty500LineModulesCheck(benchmark::State& state) { Run(state, GeneratedProject<50, 500>, true); }
 
 }  // namespace
 
@@ -97,3 +104,5 @@ BENCHMARK(BM_ExampleFormat)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExampleCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GeneratedFormat)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_GeneratedCheck)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_Fifty500LineModulesFormat)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_Fifty500LineModulesCheck)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -55,6 +55,7 @@ bool PrepareOutput(TSourceMgt& project, std::string_view OutputDir, const TSetti
   RemoveLeftTemporaries(*resolved);
 
   const TBusyCursor busy(host);
+  const TCachedLookups cached(project.Paths);
   const TCopyTarget target{project.Paths, batch, *resolved, ReservedNames(project, settings)};
   if (settings.Checked(Setting::BackupMAKFiles)) {
     CopyListedFiles(project.MakLines, project.ProjectDir, OutputDir, target, host);

@@ -119,6 +119,13 @@ std::optional<std::string> TDosPaths::FindEntry(const std::string& dir, std::str
   return found;
 }
 
+std::optional<fs::path> TDosPaths::ResolveDirectory(const fs::path& dir) const {
+  if (!cache_) return ResolvePath(dir);
+  const auto [it, added] = cache_->resolvedDirs.try_emplace(dir.native());
+  if (added) it->second = ResolvePath(dir);
+  return it->second;
+}
+
 std::optional<fs::path> TDosPaths::Resolve(const fs::path& located) const {
   if (!cache_) return ResolvePath(located);
   // Located paths are normal: the name is what follows the last separator.
@@ -130,10 +137,9 @@ std::optional<fs::path> TDosPaths::Resolve(const fs::path& located) const {
   if (const TListing& listing = ListingOf(parent); !listing.listed || listing.links.contains(name)) {
     return ResolvePath(located);
   }
-  const auto [it, added] = cache_->resolvedDirs.try_emplace(parent);
-  if (added) it->second = ResolvePath(parent);
-  if (!it->second) return std::nullopt;
-  std::string resolved = it->second->native();
+  const auto dir = ResolveDirectory(parent);
+  if (!dir) return std::nullopt;
+  std::string resolved = dir->native();
   if (resolved.back() != '/') resolved += '/';
   resolved += name;
   return fs::path(std::move(resolved));
@@ -208,6 +214,10 @@ bool TDosPaths::Readable(const fs::path& resolved) const {
   if (outputRoot_ && IsWithin(path, *outputRoot_)) return true;
   return std::any_of(roots_.begin(), roots_.end(), [&](const std::string& root) { return IsWithin(path, root); });
 }
+
+TCachedLookups::TCachedLookups(TDosPaths& paths) : paths_(paths) { paths_.CacheLookups(true); }
+
+TCachedLookups::~TCachedLookups() { paths_.CacheLookups(false); }
 
 void TDosPaths::CacheLookups(bool on) {
   if (on) {
@@ -313,7 +323,7 @@ std::optional<fs::path> TDosPaths::ForWriting(std::string_view dosPath) const {
   if (!located) return std::nullopt;
   const fs::path name = located->filename();
   if (name.empty() || name == "." || name == "..") return std::nullopt;
-  const auto dir = ResolvePath(located->has_parent_path() ? located->parent_path() : fs::path("."));
+  const auto dir = ResolveDirectory(located->has_parent_path() ? located->parent_path() : fs::path("."));
   if (!dir) return std::nullopt;
   if (!outputRoot_ || !IsWithin(dir->native(), *outputRoot_)) return std::nullopt;
   return *dir / name;

@@ -34,6 +34,20 @@ std::optional<std::filesystem::path> ResolvePath(const std::filesystem::path& pa
 // Whether path lies inside one of the roots, both taken with links and ".." resolved.
 bool LiesInside(const std::filesystem::path& path, const std::vector<std::filesystem::path>& roots);
 
+class TDosPaths;
+
+// Caches the lookups of paths for its lifetime (TDosPaths::CacheLookups).
+class TCachedLookups {
+ public:
+  explicit TCachedLookups(TDosPaths& paths);
+  ~TCachedLookups();
+  TCachedLookups(const TCachedLookups&) = delete;
+  TCachedLookups& operator=(const TCachedLookups&) = delete;
+
+ private:
+  TDosPaths& paths_;
+};
+
 class TDosPaths {
  public:
   TDosPaths() = default;
@@ -56,7 +70,8 @@ class TDosPaths {
   std::optional<std::filesystem::path> ForWriting(std::string_view dosPath) const;
 
   // While on, each directory is listed and resolved once and lookups use what was found then:
-  // for reading a project file of many lines, during which the directories do not change.
+  // for reading a project file of many lines, and for a run until it puts its files in place,
+  // during which the directories do not change (the run's own files are temporary until then).
   void CacheLookups(bool on);
 
  private:
@@ -79,6 +94,7 @@ class TDosPaths {
   const TListing& ListingOf(const std::string& dir) const;
   std::optional<std::string> FindEntry(const std::string& dir, std::string_view name) const;
   std::optional<std::filesystem::path> Resolve(const std::filesystem::path& located) const;
+  std::optional<std::filesystem::path> ResolveDirectory(const std::filesystem::path& dir) const;
   bool Readable(const std::filesystem::path& resolved) const;
 
   TDriveMap drives_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "platform/AtomicFile.h"
@@ -19,7 +20,8 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-// Flushes what was written to the file system of each directory, once per file system.
+// Flushes what was written to the file system of each directory, once per file system: one
+// call for a whole run's files, where one flush per file waited on the disk for each of them.
 std::error_code SyncFileSystems(const std::set<fs::path>& dirs) {
   std::set<dev_t> synced;
   for (const fs::path& dir : dirs) {
@@ -45,6 +47,25 @@ void SyncDirectory(const fs::path& dir) {
   ::close(fd);
 }
 
+bool HoldsBytes(const fs::path& file, std::string_view bytes) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != bytes.size()) {
+    return false;
+  }
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  std::string held(bytes.size(), '\0');
+  std::size_t got = 0;
+  while (got < held.size()) {
+    const ssize_t n = ::read(fd, held.data() + got, held.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return got == held.size() && held == bytes;
+}
+
 }  // namespace
 
 TFileBatch::~TFileBatch() {
@@ -52,9 +73,14 @@ TFileBatch::~TFileBatch() {
 }
 
 std::error_code TFileBatch::Stage(const fs::path& destination, std::string_view bytes) {
+  // A file that already holds these bytes is left as it is: a run over its own output then
+  // costs no write, no flush and no rename.
+  if (!Staged(destination) && HoldsBytes(destination, bytes)) return {};
   fs::path temporary;
   const int fd = WriteTemporary(destination, bytes, temporary);
   if (fd < 0) return LastError();
+  // The disk can write the file while the run styles the next module.
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
   std::error_code ec;
   if (::close(fd) != 0) ec = LastError();
   if (ec) {

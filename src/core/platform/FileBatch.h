@@ -1,8 +1,8 @@
-// Files replaced together, each of them old or new after a kill or a power loss, for one flush
+// Files replaced together, each of them old or new after a kill or a power loss, for two flushes
 // of the disk instead of one per file: every file is written to a temporary file beside its
-// destination; Commit syncs the file system of those temporary files once, then renames each
-// into place and syncs each directory once, so that the renames last too. A kill before the
-// renames leaves temporary files (".NAME.tmp-N") and the old files.
+// destination (its write-back begun at once); Commit syncs the file system of those temporary
+// files once, then renames each into place and syncs each directory once, so that the renames
+// last too. A kill before the renames leaves temporary files (".NAME.tmp-N") and the old files.
 #pragma once
 
 #include <filesystem>
@@ -22,7 +22,8 @@ class TFileBatch {
 
   // Writes the bytes that are to replace destination (a link there is replaced, not followed;
   // a regular file's permissions are kept). A destination staged before gets these bytes
-  // instead. Returns the error that stopped the write (nothing is then staged for it).
+  // instead; a regular file that holds these bytes already is left alone. Returns the error
+  // that stopped the write (nothing is then staged for it).
   [[nodiscard]] std::error_code Stage(const std::filesystem::path& destination, std::string_view bytes);
 
   // Whether destination is staged, or a file of its directory whose name differs from it only

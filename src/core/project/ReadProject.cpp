@@ -95,13 +95,12 @@ std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDri
   bool cancelled = false;
   {
     TBusyCursor busy(host);
-    project->Paths.CacheLookups(true);
+    const TCachedLookups cached(project->Paths);
     for (int i = 0; i < lineCount && !cancelled; ++i) {
       cancelled = ReadModuleLine(*project, project->MakLines[static_cast<std::size_t>(i)], *makFile, host) ==
                   TLineOutcome::Cancelled;
       host.SetProgress(i + 1);
     }
-    project->Paths.CacheLookups(false);
   }
   if (cancelled) return nullptr;
   if (project->Modules.empty()) {

@@ -71,6 +71,8 @@ TRunResult ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, TR
   const TProgressDisplay progress(host, "Processing...");
   TModuleStep step(project, settings, run, host, options, OutputDir, batch);
   try {
+    // Nothing of the run is in place before the commit: the directories stay as they were.
+    const TCachedLookups cached(project.Paths);
     for (auto& module : project.Modules) {
       if (run.RunCancelled) break;
       if (module->Selected) step.Process(*module);

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+
 #include "TestSupport.h"
 #include "platform/AtomicFile.h"
 
@@ -39,6 +41,22 @@ TEST(FileBatch, NothingIsReplacedBeforeTheCommitAndEverythingAfterIt) {
   EXPECT_EQ(fs::status(tmp / "A.BAS").permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_FALSE(batch.Staged(tmp / "A.BAS")) << "the batch is empty after its commit";
+}
+
+// A run over its own earlier output rewrites nothing that would come out the same.
+TEST(FileBatch, AFileThatHoldsTheBytesAlreadyIsLeftAlone) {
+  TempDir tmp;
+  WriteFileBytes(tmp / "A.BAS", "same");
+  const auto stamp = fs::last_write_time(tmp / "A.BAS") - std::chrono::hours(24);
+  fs::last_write_time(tmp / "A.BAS", stamp);
+  TFileBatch batch;
+  ASSERT_FALSE(batch.Stage(tmp / "A.BAS", "same"));
+  EXPECT_EQ(ListTree(tmp.path()), std::vector<std::string>{"A.BAS"}) << "no temporary file";
+  EXPECT_TRUE(batch.Commit().empty());
+  EXPECT_EQ(fs::last_write_time(tmp / "A.BAS"), stamp);
+  ASSERT_FALSE(batch.Stage(tmp / "A.BAS", "other"));
+  EXPECT_TRUE(batch.Commit().empty());
+  EXPECT_EQ(ReadFileBytes(tmp / "A.BAS"), "other");
 }
 
 TEST(FileBatch, ABatchNotCommittedLeavesTheOldFilesAndNoTemporaryFile) {
