@@ -193,7 +193,7 @@ bool TVBSrcFormatter::HeaderWanted(const std::vector<std::string>& tmpl, Setting
          !HeaderPresent(tmpl, HeaderNeighbours(position));
 }
 
-void TVBSrcFormatter::InsertSubHeader(const std::string& p, THeaderPosition position, std::size_t at) {
+void TVBSrcFormatter::InsertSubHeader(std::string_view p, THeaderPosition position, std::size_t at) {
   const std::vector<std::string>& tmpl = Settings.SubLevelComments;
   if (!HeaderWanted(tmpl, Setting::SubLevelCommentsPerform, Setting::SubLevelCommentsBeforeProcedure,
                     Setting::SubLevelCommentsAfterProcedure, Setting::GrpSubLevelComments, position)) {
@@ -203,7 +203,7 @@ void TVBSrcFormatter::InsertSubHeader(const std::string& p, THeaderPosition posi
                SubParameters(p), {});
 }
 
-void TVBSrcFormatter::InsertFunctionHeader(const std::string& p, THeaderPosition position, std::size_t at) {
+void TVBSrcFormatter::InsertFunctionHeader(std::string_view p, THeaderPosition position, std::size_t at) {
   const std::vector<std::string>& tmpl = Settings.FunctionLevelComments;
   if (!HeaderWanted(tmpl, Setting::FunctionLevelCommentsPerform, Setting::FunctionLevelCommentsBeforeProcedure,
                     Setting::FunctionLevelCommentsAfterProcedure, Setting::GrpFunctionLevelComments, position)) {

@@ -60,8 +60,9 @@ bool IsForStatement(std::string_view s) {
 }
 
 bool IsNextStatement(std::string_view s) {
-  const std::string_view t = TrimView(s);
-  if (t.empty() || (t[0] != 'N' && t[0] != 'n')) return false;
+  const std::string_view left = TrimLeftView(s);
+  if (left.empty() || (left[0] != 'N' && left[0] != 'n')) return false;
+  const std::string_view t = TrimRightView(left);
   return (StartsWithUpper(t, "NEXT ") && !IsMemberNamedNext(t)) || (t.size() == 4 && StartsWithUpper(t, "NEXT"));
 }
 

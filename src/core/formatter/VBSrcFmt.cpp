@@ -101,7 +101,6 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     const std::string& text = InputLines.Text(static_cast<std::size_t>(i));
     std::string_view source = text;
     if (text.find('\t') != std::string::npos) source = expanded = NormalizeLine(text, Run.TabWidth);
-    p.assign(source);
     // Where the comment begins, found once and moved with the indentation.
     std::size_t comment = CommentStart(source);
     const bool continues = ContinuesLine(source, comment);
@@ -110,20 +109,28 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
 
     LineNumber = i + 1;
     BlankLinesBefore = 0;
-    if (Pass == 0 && Checked(Setting::SpellingPerform) && !SpellCancelled) {
+    const bool spelling = Pass == 0 && Checked(Setting::SpellingPerform) && !SpellCancelled;
+    if (spelling) {
+      p.assign(source);
       SpellCheckLine(p);
       comment = CommentStart(p);
     }
     // The kind of the line, found once: the steps until the comment step change only its
     // indentation, or rewrite a Next as a Next.
-    TStatementKind kind = ClassifyStatement(p);
-    BeforeLineHook(p, kind, Pass);
+    const std::string_view checked = spelling ? std::string_view(p) : source;
+    TStatementKind kind = ClassifyStatement(checked);
+    BeforeLineHook(checked, kind, Pass);
     bool emit = true;
-    if (Checked(Setting::CodeIndentPerform)) {
-      const int blanks = LeadingBlanks(p);
-      IndentLine(p, kind);
-      if (comment != std::string::npos) comment = comment - static_cast<std::size_t>(blanks) + static_cast<std::size_t>(LeadingBlanks(p));
+    // The working text, copied once: with its new indentation when the lines are indented.
+    const int blanks = LeadingBlanks(checked);
+    const int indent = Checked(Setting::CodeIndentPerform) ? IndentFor(checked, kind) : blanks;
+    if (!spelling) {
+      p.assign(static_cast<std::size_t>(indent > 0 ? indent : 0), ' ');
+      p.append(TrimLeftView(source));
+    } else {
+      SetIndent(p, indent);
     }
+    if (comment != std::string::npos) comment = comment - static_cast<std::size_t>(blanks) + static_cast<std::size_t>(LeadingBlanks(p));
     if (Pass == 1 && Checked(Setting::AlignMultiDimAs)) GroupDeclaration(p);
     // The spelling step, the Next rewriting and the comment step may leave a line of another
     // kind, or one that goes on on the next line where the source did not.
@@ -176,7 +183,7 @@ bool TVBSrcFormatter::SplitLine(const std::string& p) {
          (Checked(Setting::MultiStatementSplit) && IsMultiStatement(p) && SplitStatements(p));
 }
 
-void TVBSrcFormatter::BeforeLineHook(const std::string& p, TStatementKind kind, int Pass) {
+void TVBSrcFormatter::BeforeLineHook(std::string_view p, TStatementKind kind, int Pass) {
   // A line put between two lines of one continued statement would end the statement there.
   if (Pass != 0 || PrevLineContinues) return;
   if (kind == skSub || kind == skPrivateSub || kind == skStaticSub) {
@@ -203,40 +210,37 @@ void TVBSrcFormatter::AfterLineHook(const std::string& p, TStatementKind kind, s
 
 void TVBSrcFormatter::IndentLine(std::string& p) { IndentLine(p, ClassifyStatement(p)); }
 
-void TVBSrcFormatter::IndentLine(std::string& p, TStatementKind kind) {
+void TVBSrcFormatter::IndentLine(std::string& p, TStatementKind kind) { SetIndent(p, IndentFor(p, kind)); }
+
+int TVBSrcFormatter::IndentFor(std::string_view line, TStatementKind kind) {
   // Only a line that begins with an I can be a single-line If; the test is dearer.
-  const std::string_view t = TrimLeftView(p);
-  if (!t.empty() && (t[0] == 'I' || t[0] == 'i') && IsSingleLineIf(p)) {
-    SetIndent(p, IndentLevel);
-    return;
-  }
+  const std::string_view t = TrimLeftView(line);
+  if (!t.empty() && (t[0] == 'I' || t[0] == 'i') && IsSingleLineIf(t)) return IndentLevel;
   // A loop closed on its own line opens no block.
-  if (kind == skFor && ClosesOwnLoop(p)) kind = skNone;
+  if (kind == skFor && ClosesOwnLoop(t)) kind = skNone;
   switch (kind) {
     case skEndFunction: case skEndSub: case skEndIf: case skEndSelect:
     case skLoop: case skWend: case skNext: case skEndType:
       AdjustIndent(kind);
-      SetIndent(p, IndentLevel);
-      break;
+      return IndentLevel;
     case skElse: case skElseIf:
-      SetIndent(p, IndentLevel - Number(Setting::IfThenElseIndent));
-      break;
+      return IndentLevel - Number(Setting::IfThenElseIndent);
     case skCase:
-      SetIndent(p, IndentLevel - Number(Setting::CaseCodeIndent));
-      break;
+      return IndentLevel - Number(Setting::CaseCodeIndent);
     case skFunction: case skPrivateFunction: case skStaticFunction: case skSub:
     case skPrivateSub: case skStaticSub: case skIf: case skSelectCase: case skDo:
-    case skWhile: case skFor: case skType:
-      SetIndent(p, IndentLevel);
+    case skWhile: case skFor: case skType: {
+      const int level = IndentLevel;
       AdjustIndent(kind);
-      break;
+      return level;
+    }
     case skNone:
-      // Option Explicit stays at the first column, where the search for it looks: indented by
-      // a block left open above it (in code Visual Basic refuses), it would be inserted again
-      // by the next run.
-      SetIndent(p, IsOptionExplicitLine(TrimLeftView(p)) ? 0 : IndentLevel);
       break;
   }
+  // Option Explicit stays at the first column, where the search for it looks: indented by a
+  // block left open above it (in code Visual Basic refuses), it would be inserted again by the
+  // next run.
+  return IsOptionExplicitLine(t) ? 0 : IndentLevel;
 }
 
 void TVBSrcFormatter::AdjustIndent(TStatementKind kind) {

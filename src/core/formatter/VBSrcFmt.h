@@ -50,6 +50,8 @@ class TVBSrcFormatter {
   // Indentation.
   void IndentLine(std::string& p);
   void IndentLine(std::string& p, TStatementKind kind);  // kind: ClassifyStatement(p)
+  // The blanks the line is written after, moving IndentLevel as IndentLine does.
+  int IndentFor(std::string_view line, TStatementKind kind);
   void AdjustIndent(TStatementKind kind);
   int IndentLevel = 0;
 
@@ -80,7 +82,7 @@ class TVBSrcFormatter {
 
   // The hooks around a line's own processing (pass 0 only); firstPiece is where the pieces of
   // a split line begin in OutputLines.
-  void BeforeLineHook(const std::string& p, TStatementKind kind, int Pass);
+  void BeforeLineHook(std::string_view p, TStatementKind kind, int Pass);
   void AfterLineHook(const std::string& p, TStatementKind kind, std::optional<std::size_t> firstPiece);
   // Runs the four splits in their order; true when one of them took the line.
   bool SplitLine(const std::string& p);
@@ -118,8 +120,8 @@ class TVBSrcFormatter {
   void FrameCommentRuns(std::size_t from);
 
   // Procedure comment headers (Headers.cpp).
-  void InsertSubHeader(const std::string& p, THeaderPosition position, std::size_t at);
-  void InsertFunctionHeader(const std::string& p, THeaderPosition position, std::size_t at);
+  void InsertSubHeader(std::string_view p, THeaderPosition position, std::size_t at);
+  void InsertFunctionHeader(std::string_view p, THeaderPosition position, std::size_t at);
   bool HeaderWanted(const std::vector<std::string>& tmpl, Setting perform, Setting before, Setting after,
                     Setting moduleFilter, THeaderPosition position) const;
   std::vector<std::string> HeaderNeighbours(THeaderPosition position) const;
