@@ -137,23 +137,23 @@ class ViewWindowsTest : public QObject {
     auto& before = view.Panes().memoCodeBefore();
     auto& after = view.Panes().memoCodeAfter();
     gui::TGrabBar& splitter = view.Panes().Splitter();
-    QWidget* area = splitter.parentWidget();
+    QWidget* panes = splitter.parentWidget();
     QCOMPARE(splitter.width(), 5);
     QCOMPARE(splitter.cursor().shape(), Qt::SplitHCursor);
-    QCOMPARE(before.width() + 5 + after.width(), area->width());
+    QCOMPARE(before.width() + 5 + after.width(), panes->width());
 
     splitter.move(100, 0);  // where a drag drops it
     QCOMPARE(before.width(), 100);
     QCOMPARE(after.x(), 105);
-    QCOMPARE(after.geometry().right(), area->width() - 1);
+    QCOMPARE(after.geometry().right(), panes->width() - 1);
 
     view.resize(view.width() + 60, view.height() + 40);
     QCoreApplication::processEvents();
     for (QWidget* part : {static_cast<QWidget*>(&before), static_cast<QWidget*>(&splitter), static_cast<QWidget*>(&after)}) {
-      QCOMPARE(part->height(), area->height());
+      QCOMPARE(part->height(), panes->height());
     }
     QCOMPARE(before.width(), 100);
-    QCOMPARE(after.geometry().right(), area->width() - 1);
+    QCOMPARE(after.geometry().right(), panes->width() - 1);
   }
 
   void diffMakesBothPanesTheSameLength() {
