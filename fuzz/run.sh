@@ -3,7 +3,7 @@
 #   fuzz/run.sh build
 #   fuzz/run.sh run TARGET SECONDS [libFuzzer options...]   e.g. -fork=4
 #   fuzz/run.sh merge TARGET     minimise what the runs found into fuzz/corpus/TARGET
-#   fuzz/run.sh smoke SECONDS    every target at once for SECONDS, new inputs thrown away
+#   fuzz/run.sh smoke SECONDS    every target at once for SECONDS from one seed, new inputs thrown away
 # TARGET is one of: format_passes read_project profile_file line_matcher. The committed corpus
 # fuzz/corpus/TARGET is seeded from the project's fixtures when it is empty; a run reads it and
 # writes what it finds to build/fuzz/corpus/TARGET. A finding is left as build/fuzz/crash-* etc.
@@ -108,7 +108,9 @@ smoke() {
     seed "$t"
     local scratch
     scratch=$(mktemp -d "$build/smoke-$t.XXXXXX")
-    (cd "$scratch" && "$build/fuzz/fuzz_$t" $(options "$t") -max_total_time="$seconds" \
+    # One seed: a slower machine runs a prefix of the same inputs, so a smoke that passes here
+    # passes there (CI runs it).
+    (cd "$scratch" && "$build/fuzz/fuzz_$t" $(options "$t") -seed=1 -max_total_time="$seconds" \
        -artifact_prefix="$build/smoke-$t-" "$scratch" "$root/fuzz/corpus/$t" >"$build/smoke-$t.log" 2>&1) &
     pids+=($!)
   done

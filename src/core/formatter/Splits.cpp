@@ -32,6 +32,17 @@ bool MustStayInIf(std::string_view part) {
 
 // The Else of the If whose Then part starts at from. An If nested in the Then part takes the
 // Else that follows it first, as Visual Basic reads «If a Then If b Then c Else d».
+// The If at code[at] begins a statement: it opens the part that starts at from, or follows a
+// colon, a Then or an Else.
+bool BeginsStatement(std::string_view code, std::size_t from, std::size_t at) {
+  const std::string_view before = TrimRightView(code.substr(from, at - from));
+  if (before.empty() || before.back() == ':') return true;
+  for (const std::string_view word : {std::string_view("THEN"), std::string_view("ELSE")}) {
+    if (before.size() >= word.size() && FindWord(before, word, before.size() - word.size()) != npos) return true;
+  }
+  return false;
+}
+
 std::size_t OwnElse(std::string_view code, std::size_t from) {
   int nested = 0;
   for (std::size_t at = from;;) {
@@ -39,8 +50,8 @@ std::size_t OwnElse(std::string_view code, std::size_t from) {
     const std::size_t nextElse = FindWord(code, "ELSE", at);
     if (nextElse == npos) return npos;
     if (nextIf < nextElse) {
-      // Only an If with its Then before the Else takes it.
-      if (FindWord(code, "THEN", nextIf + 2) < nextElse) ++nested;
+      // Only an If that begins a statement and has its Then before the Else takes it.
+      if (BeginsStatement(code, from, nextIf) && FindWord(code, "THEN", nextIf + 2) < nextElse) ++nested;
       at = nextIf + 2;
     } else if (nested > 0) {
       --nested;

@@ -242,6 +242,7 @@ TEST(SplitsTest, BadInputKeepsItsCharacters) {
       {"Then part beginning with a number", "If x Then 444= 1", {"If x Then 444= 1"}, false},
       {"statement beginning with a number", "x = 1: 2 = y", {"x = 1: 2 = y"}, false},
       {"nested If without Then", "If p Then If q Else r = 2", {"If p Then ", "If q ", "Else", "r = 2", "End If"}, true},
+      {"If inside a statement", "If a Then n If q Then r = 1 Else r = 2", {"If a Then ", "n If q Then r = 1 ", "Else", "r = 2", "End If"}, true},
       {"long declaration", longNames, longPieces, true},
       {"long statement", longCode, {longCode.substr(0, 306), "y = 1"}, true},
       {"long If", longIf, {"If " + std::string(300, 'c') + " Then ", "y = 1", "End If"}, true},
