@@ -1,6 +1,7 @@
 #include "CapturedOutput.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace tidemark::cli {
 
@@ -30,13 +31,14 @@ ssize_t TCapturedOutput::Write(void* side, const char* bytes, size_t size) {
   return static_cast<ssize_t>(size);
 }
 
-void TCapturedOutput::Replay(std::FILE* out, std::FILE* err) {
-  for (const TChunk& chunk : chunks_) {
+TCapturedOutput::TKept TCapturedOutput::Take() { return std::exchange(chunks_, {}); }
+
+void TCapturedOutput::Replay(const TKept& kept, std::FILE* out, std::FILE* err) {
+  for (const TChunk& chunk : kept) {
     std::FILE* to = chunk.toErr ? err : out;
     std::fwrite(chunk.text.data(), 1, chunk.text.size(), to);
     std::fflush(to);
   }
-  chunks_.clear();
 }
 
 }  // namespace tidemark::cli

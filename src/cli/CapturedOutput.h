@@ -1,6 +1,6 @@
 // What one job prints for a module, standard output and standard error apart but in the order
-// it was printed, kept until the module's turn comes and then printed where one job would
-// have printed it.
+// it was printed, taken away when the module is done and printed, when its turn comes, where
+// one job would have printed it.
 #pragma once
 
 #include <cstdio>
@@ -20,22 +20,25 @@ class TCapturedOutput {
   std::FILE* Out() const { return out_; }
   std::FILE* Err() const { return err_; }
 
-  // Writes everything kept to out and err in the order it came, flushing at each change of
-  // stream, and forgets it.
-  void Replay(std::FILE* out, std::FILE* err);
-
- private:
   struct TChunk {
     bool toErr = false;
     std::string text;
   };
+  using TKept = std::vector<TChunk>;
+
+  // What was written since the last time.
+  TKept Take();
+  // Writes what was kept to out and err in the order it came, flushing at each change of stream.
+  static void Replay(const TKept& kept, std::FILE* out, std::FILE* err);
+
+ private:
   struct TSide {
     TCapturedOutput* owner;
     bool toErr;
   };
   static ssize_t Write(void* side, const char* bytes, size_t size);
 
-  std::vector<TChunk> chunks_;
+  TKept chunks_;
   TSide outSide_{this, false};
   TSide errSide_{this, true};
   std::FILE* out_;

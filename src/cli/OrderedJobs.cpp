@@ -15,14 +15,15 @@ namespace {
 
 class TOrderedRun {
  public:
-  TOrderedRun(std::size_t count, const std::function<TFinish(std::size_t, unsigned)>& work)
-      : count_(count), work_(work) {}
+  TOrderedRun(std::size_t count, unsigned jobs, const std::function<TFinish(std::size_t, unsigned)>& work)
+      : count_(count), work_(work), slots_(jobs) {}
 
   void Job(unsigned job) {
     for (;;) {
       std::size_t item = 0;
       {
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [&] { return stopped_ || taken_ == count_ || taken_ < finished_ + slots_.size(); });
         if (stopped_ || taken_ == count_) return;
         item = taken_++;
       }
@@ -32,17 +33,33 @@ class TOrderedRun {
       } catch (...) {
         finish = [error = std::current_exception()] { std::rethrow_exception(error); };
       }
+      if (!finish) finish = [] {};
       std::unique_lock lock(mutex_);
-      turn_.wait(lock, [&] { return finished_ == item || stopped_; });
-      if (stopped_) return;
-      try {
-        if (finish) finish();
-        ++finished_;
-      } catch (...) {
-        error_ = std::current_exception();
-        stopped_ = true;
+      slots_[item % slots_.size()] = std::move(finish);
+      // One job at a time finishes, each item that is ready in order; a job that comes while
+      // another finishes leaves its item to it.
+      if (finishing_) continue;
+      finishing_ = true;
+      while (!stopped_ && slots_[finished_ % slots_.size()]) {
+        const TFinish next = std::move(slots_[finished_ % slots_.size()]);
+        slots_[finished_ % slots_.size()] = nullptr;
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+          next();
+        } catch (...) {
+          error = std::current_exception();
+        }
+        lock.lock();
+        if (error) {
+          error_ = error;
+          stopped_ = true;
+        } else {
+          ++finished_;
+        }
+        room_.notify_all();
       }
-      turn_.notify_all();
+      finishing_ = false;
     }
   }
 
@@ -54,9 +71,11 @@ class TOrderedRun {
   const std::size_t count_;
   const std::function<TFinish(std::size_t, unsigned)>& work_;
   std::mutex mutex_;
-  std::condition_variable turn_;
+  std::condition_variable room_;
+  std::vector<TFinish> slots_;  // by item modulo their number: the items taken and not finished
   std::size_t taken_ = 0;
   std::size_t finished_ = 0;
+  bool finishing_ = false;
   bool stopped_ = false;
   std::exception_ptr error_;
 };
@@ -71,7 +90,7 @@ void RunInOrder(std::size_t count, unsigned jobs, const std::function<TFinish(st
     }
     return;
   }
-  TOrderedRun run(count, work);
+  TOrderedRun run(count, jobs, work);
   {
     std::vector<std::jthread> threads;
     for (unsigned job = 1; job < jobs; ++job) threads.emplace_back([&run, job] { run.Job(job); });

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "OrderedJobs.h"
 #include "platform/FileBatch.h"
 #include "run/ModuleStep.h"
 #include "run/ProcessingRun.h"
@@ -42,8 +41,8 @@ void DryRunOnJobs(TSourceMgt& project, const TSettingsStore& settings, const TRu
   host.SetProgressRange(0, static_cast<int>(ticked.size()));
   RunInOrder(ticked.size(), static_cast<unsigned>(jobs.size()), [&](std::size_t item, unsigned job) -> TFinish {
     steps[job].step->Process(*ticked[item]);
-    return [&, item, job] {
-      jobs[job]->Finish();
+    return [&host, item, finish = jobs[job]->Finish()] {
+      finish();
       host.SetProgress(static_cast<int>(item + 1));
     };
   });

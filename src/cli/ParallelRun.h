@@ -1,11 +1,13 @@
 // check and diff over a project's ticked modules on several jobs. Each job styles its modules
 // with the run's own module step, through a host and an observer of its own that keep what
 // they print; a module's turn to print comes once every module before it has printed, so the
-// output is the output of one job, in the same order. A job holds one module at a time.
+// output is the output of one job, in the same order (RunInOrder). A job holds one module's
+// text at a time.
 #pragma once
 
 #include <vector>
 
+#include "OrderedJobs.h"
 #include "platform/Host.h"
 #include "project/SourceMgt.h"
 #include "run/RunOptions.h"
@@ -20,8 +22,8 @@ class TRunJob {
   // What the job's modules print through and report to.
   virtual THost& Host() = 0;
   virtual TRunObserver& Observer() = 0;
-  // The turn of the module the job styled last: what it printed and reported is passed on.
-  virtual void Finish() = 0;
+  // Takes what the job's last module printed and reported, to be passed on at its turn.
+  virtual TFinish Finish() = 0;
 };
 
 // The dry run (options.DryRun, no spelling check) on one thread per job; host shows the

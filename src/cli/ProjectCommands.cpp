@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "CapturedOutput.h"
 #include "CliError.h"
@@ -75,12 +76,12 @@ class Reporter : public TRunObserver {
     if (std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end()) leftOut.push_back(name);
   }
 
-  // What a job's reporter heard since the last time, as if this one had heard it.
-  void Take(Reporter& job) {
-    anyChanged = anyChanged || job.anyChanged;
-    for (const std::string& name : job.leftOut) LeftOut(name);
-    job.anyChanged = false;
-    job.leftOut.clear();
+  // What a job's reporter heard since the last time, to be heard here at its turn.
+  TFinish PassOn(Reporter& to) {
+    return [&to, changed = std::exchange(anyChanged, false), names = std::exchange(leftOut, {})] {
+      to.anyChanged = to.anyChanged || changed;
+      for (const std::string& name : names) to.LeftOut(name);
+    };
   }
 
   void Report(const std::string& path, const std::string& name, const std::vector<std::string>& source,
@@ -130,10 +131,12 @@ class ReporterJob : public TRunJob {
   TRunObserver& Observer() override { return jobReporter_; }
   TConsoleHost& ConsoleHost() { return jobHost_; }
   Reporter& JobReporter() { return jobReporter_; }
-  void Finish() override {
-    host_.ClearProgress();
-    captured_.Replay(stdout, stderr);
-    reporter_.Take(jobReporter_);
+  TFinish Finish() override {
+    return [&host = host_, kept = captured_.Take(), report = jobReporter_.PassOn(reporter_)] {
+      host.ClearProgress();
+      TCapturedOutput::Replay(kept, stdout, stderr);
+      report();
+    };
   }
 
  private:
@@ -266,7 +269,7 @@ void RunModuleFiles(const ProjectOptions& options, const TSettingsStore& setting
   RunInOrder(inputs.size(), static_cast<unsigned>(jobs.size()), [&](std::size_t item, unsigned job) -> TFinish {
     ReporterJob& side = *jobs[job];
     RunModuleFile(options, settings, inputs[item], side.ConsoleHost(), side.JobReporter(), nullptr);
-    return [&side] { side.Finish(); };
+    return side.Finish();
   });
 }
 
