@@ -3,7 +3,9 @@
 // 2,000 modules against cat of the same files, check with --jobs N against --jobs 1, and format
 // of a 50-module project against check of it. The modules are the generated ones of bench/ at
 // sizes from 100 to 600 lines and, every tenth, a module or form of the example project. The
-// counter "load" is the machine's one-minute load average when the benchmark ended.
+// counter "load" is the machine's one-minute load average when the benchmark ended; on a shared
+// machine BM_IndependentChecks tells how many cores the benchmark really gets: N processes of
+// check --jobs 1 side by side against one, which no sharing inside the program slows.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -71,8 +73,8 @@ const BenchProject& Project(int count) {
   return *project;
 }
 
-// Runs the program with its output thrown away and returns the wall time it took.
-double Seconds(std::vector<std::string> argv) {
+// Starts the program with its output thrown away.
+pid_t Start(std::vector<std::string> argv) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -80,17 +82,27 @@ double Seconds(std::vector<std::string> argv) {
   std::vector<char*> args;
   for (auto& arg : argv) args.push_back(arg.data());
   args.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   const int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (failed) throw std::runtime_error("cannot start " + argv[0]);
+  return pid;
+}
+
+void Wait(pid_t pid) {
   int status = 0;
   waitpid(pid, &status, 0);
-  const auto end = std::chrono::steady_clock::now();
   // check exits 1 when a module would change; anything else means the run did not happen.
-  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) throw std::runtime_error(argv[0] + " failed");
-  return std::chrono::duration<double>(end - start).count();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) throw std::runtime_error("a run failed");
+}
+
+// Runs the program count times side by side and returns the wall time until the last ended.
+double Seconds(const std::vector<std::string>& argv, int count = 1) {
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<pid_t> started;
+  for (int i = 0; i < count; ++i) started.push_back(Start(argv));
+  for (const pid_t pid : started) Wait(pid);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 std::vector<std::string> Cli(std::vector<std::string> args, const std::vector<std::string>& settings) {
@@ -156,6 +168,18 @@ void BM_CheckJobs(benchmark::State& state) {
   state.counters.erase("x_jobs1");
 }
 
+// range(0) processes of check --jobs 1 at once; "cores" is how many runs' worth of work the
+// machine did in the time of one: what --jobs range(0) can reach at most here and now.
+void BM_IndependentChecks(benchmark::State& state) {
+  const BenchProject& project = Project(2'000);
+  const auto check = Cli({"check", project.mak, "--jobs", "1"}, {});
+  const int count = static_cast<int>(state.range(0));
+  Against(
+      state, "x_one", [&] { return Seconds(check, count); }, [&] { return Seconds(check); });
+  state.counters["cores"] = count / state.counters["x_one"];
+  state.counters.erase("x_one");
+}
+
 // format runs one job, check here too: the difference is the cost of the writing.
 void BM_FormatAgainstCheck(benchmark::State& state) {
   const BenchProject& project = Project(50);
@@ -171,4 +195,5 @@ void BM_FormatAgainstCheck(benchmark::State& state) {
 BENCHMARK(BM_CheckAgainstCatDefaults)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(5.0);
 BENCHMARK(BM_CheckAgainstCatEveryStep)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(5.0);
 BENCHMARK(BM_CheckJobs)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(5.0);
+BENCHMARK(BM_IndependentChecks)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(5.0);
 BENCHMARK(BM_FormatAgainstCheck)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
