@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTimer>
 
 #include "app/HostPathText.h"
@@ -29,6 +30,9 @@ TApplication::TApplication(TMessageService& messages) : Messages(messages), Host
   frmOptions = new TfrmOptions(Settings, Messages, *frmSelectDirectory, frmMain.get());
   frmSaveOrLoad = new TfrmSaveOrLoad(frmMain.get());
   frmOptions->SetSaveOrLoad(*frmSaveOrLoad);
+  // "Configure Spell Checker" opens the spelling engine's own options window.
+  QObject::connect(frmOptions->SpellerOptionsButton(), &QPushButton::clicked, frmOptions,
+                   [this] { frmSpellDialog->Checker().Options(); });
 }
 
 TApplication::~TApplication() {

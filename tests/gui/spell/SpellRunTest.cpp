@@ -1,5 +1,5 @@
-// Begin Processing in the desktop program with spelling on: the spelling dialog created at
-// start-up questions the word, and its correction lands in the styled file.
+// The spelling dialog in the desktop program: Begin Processing with spelling on asks it and its
+// correction lands in the styled file; the options dialog opens the engine's options window.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -7,6 +7,8 @@
 
 #include "DesktopFixture.h"
 #include "app/RunWindows.h"
+#include "settings/frmOptions.h"
+#include "spell/SpellOptions.h"
 #include "spell/frmSpellDialog.h"
 
 namespace tidemark::test {
@@ -44,6 +46,23 @@ class SpellRunTest : public QObject {
     QCOMPARE(questioned, QString("coment"));
     QCOMPARE(QString::fromStdString(ReadFileBytes(dir / "STYLED" / "A.BAS")), QString("' a comment\r\n"));
     QCOMPARE(desktop.messages.Texts(), std::vector<std::string>{"Conversion Completed."});
+  }
+
+  void configureSpellCheckerOpensTheEnginesOptions() {
+    DesktopFixture desktop;
+    gui::TApplication& application = *desktop.application;
+    gui::TSpellOptions& options = application.frmSpellDialog->Options();
+    bool shown = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &options, [&] {
+      if (!options.isVisible()) return;
+      watch.stop();
+      shown = true;
+      options.reject();
+    });
+    watch.start(5);
+    application.frmOptions->SpellerOptionsButton()->click();
+    QVERIFY(shown);
   }
 };
 
