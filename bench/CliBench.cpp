@@ -47,9 +47,7 @@ std::unique_ptr<BenchProject> MakeProject(int count) {
     std::string name;
     if (i % 10 == 9) {
       const fs::path example = examples / exampleModules[(i / 10) % 3];
-      name = "X";  // appended: "X" + std::to_string(i) trips a false -Wrestrict of GCC 12 at -O3
-      name += std::to_string(i);
-      name += example.extension().string();
+      name = "X" + std::to_string(i) + example.extension().string();
       fs::copy_file(example, project->dir / name);
     } else {
       name = "MOD" + std::to_string(i) + ".BAS";

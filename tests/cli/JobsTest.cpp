@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 // A For whose styled Next would open a literal: --verify refuses it (see VerifyTest).
 constexpr const char* kStrayQuote = "Sub S ()\r\n    For \"n = 1 To 2\r\n    Next\r\nEnd Sub\r\n";
 
-// Built by appending: "M" + std::to_string(i) trips a false -Wrestrict of GCC 12 at -O3.
-std::string ModuleName(int i) {
-  std::string name = "M";
-  name += std::to_string(i);
-  name += ".BAS";
-  return name;
-}
-
 std::string Module(int i, int lines) {
   std::string text = "Sub P" + std::to_string(i) + " ()\r\n";
   for (int k = 0; k < lines; ++k) {
@@ -38,7 +30,7 @@ class Jobs : public ::testing::Test {
   void SetUp() override {
     std::string mak;
     for (int i = 0; i < 60; ++i) {
-      const std::string name = ModuleName(i);
+      const std::string name = "M" + std::to_string(i) + ".BAS";
       mak += name + "\r\n";
       if (i % 17 == 5) {
         WriteFileBytes(work / name, kStrayQuote);
@@ -60,7 +52,7 @@ class Jobs : public ::testing::Test {
     if (args.back() == "files") {
       args.pop_back();
       for (int i = 0; i < 60; ++i) {
-        if (i != 41) args.push_back((work / ModuleName(i)).string());
+        if (i != 41) args.push_back((work / ("M" + std::to_string(i) + ".BAS")).string());
       }
     } else {
       args.insert(args.begin() + 1, (work / "P.MAK").string());
