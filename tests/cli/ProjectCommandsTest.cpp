@@ -177,6 +177,94 @@ TEST_F(ProjectCommands, AMissingModuleAndABinaryFormAreSkippedWithTheProgramsMes
   EXPECT_EQ(ReadFileBytes(Styled() / "PROJ.MAK"), "A.BAS\r\nBINARY.FRM\r\n") << "what the directory holds";
 }
 
+// The binary form of the first versions begins with "#", which the first-byte test lets pass.
+TEST_F(ProjectCommands, EveryCommandRefusesABinaryFormThatBeginsWithAHash) {
+  const std::string early("#\x02\x00\x10" "Form1\r\nSub A ()\r\nx = 1\r\nEnd Sub\r\n", 37);
+  WriteFileBytes(Proj() / "EARLY.FRM", early);
+  WriteFileBytes(Proj() / "A.BAS", ModuleText("A"));
+  WriteMak({"A.BAS", "EARLY.FRM"});
+  const std::string file = (Proj() / "EARLY.FRM").string();
+  const struct {
+    std::string command;
+    std::string input;
+    std::string err;
+  } cases[] = {
+      {"check", file, file + " is not an ASCII file.\nNot checked: " + file + "\n"},
+      {"diff", file, file + " is not an ASCII file.\nNot compared: " + file + "\n"},
+      {"check", Mak(), NotTextQuestion("EARLY.FRM") + "Not checked: EARLY.FRM\n"},
+      {"diff", Mak(), NotTextQuestion("EARLY.FRM") + "Not compared: EARLY.FRM\n"},
+      {"format", Mak(), NotTextQuestion("EARLY.FRM") + "Not written: EARLY.FRM\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command + " " + c.input);
+    const CliResult r = Run(c.command, {}, c.input);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_FALSE(Contains(r.out, "EARLY.FRM")) << r.out;
+  }
+  // format styled the other module and copied the form as it is.
+  EXPECT_EQ(ReadFileBytes(Styled() / "A.BAS"), FormatFile(Proj() / "A.BAS"));
+  EXPECT_EQ(ReadFileBytes(Styled() / "EARLY.FRM"), early);
+  EXPECT_EQ(ReadFileBytes(Proj() / "EARLY.FRM"), early);
+}
+
+// What the summary counts is what the styled file's bytes change: a module whose line ends
+// alone change is not "0 lines changed", nor unchanged.
+TEST_F(ProjectCommands, TheSummaryCountsChangedLinesByTheBytesWritten) {
+  const struct {
+    const char* name;
+    const char* source;
+    const char* format;  // the end of format's line
+    const char* check;   // what check says, or nothing
+  } cases[] = {
+      {"ONE.BAS", "Sub A ()\r\nx = 1\r\nEnd Sub\r\n", ", 1 line changed", "1 line"},
+      {"LF.BAS", "Sub A ()\n    x = 1\nEnd Sub\n", ", line ends changed", "line ends"},
+      {"LASTLINE.BAS", "Sub A ()\r\n    x = 1\r\nEnd Sub", ", line ends changed", "line ends"},
+      {"STYLED.BAS", "Sub A ()\r\n    x = 1\r\nEnd Sub\r\n", ", unchanged", nullptr},
+  };
+  std::vector<std::string> lines;
+  for (const auto& c : cases) {
+    WriteFileBytes(Proj() / c.name, c.source);
+    lines.emplace_back(c.name);
+  }
+  WriteMak(lines);
+  const std::vector<std::string> settings = {"--set", "OptionExplicitInsert=0", "--set", "BackupOnlyNewFiles=1"};
+  const CliResult format = Run("format", settings);
+  ASSERT_EQ(format.exitCode, 0) << format.err;
+  const CliResult check = Run("check", settings);
+  EXPECT_EQ(check.exitCode, 1) << check.err;
+  const auto formatLines = LinesOf(format.out);
+  ASSERT_EQ(formatLines.size(), std::size(cases) + 1) << format.out;
+  std::string expectedCheck;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(formatLines[i].starts_with(std::string(c.name) + ": ")) << formatLines[i];
+    EXPECT_TRUE(formatLines[i].ends_with(c.format)) << formatLines[i];
+    EXPECT_EQ(ReadFileBytes(Styled() / c.name) == c.source, c.check == nullptr) << "the bytes agree with the summary";
+    if (c.check) expectedCheck += (Proj() / c.name).string() + ": would change (" + c.check + ")\n";
+  }
+  EXPECT_EQ(check.out, expectedCheck);
+}
+
+// Styled, the project file would be written over its own flattened copy.
+TEST_F(ProjectCommands, AProjectFileThatListsItselfIsNotStyled) {
+  WriteModules({"A"});
+  WriteMak({"A.BAS", "proj.mak", "Title=\"Self\""});
+  const std::string source = ReadFileBytes(Proj() / "PROJ.MAK");
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    const CliResult r = Run("format");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, SkipQuestion("proj.mak", " is the project file itself.  ") + "Not written: proj.mak\n");
+    EXPECT_EQ(LinesOf(r.out).size(), 2u) << r.out;
+    // The copy lists itself as the project file does, whatever the directory held before.
+    EXPECT_EQ(ReadFileBytes(Styled() / "PROJ.MAK"), source);
+    EXPECT_EQ(ListTree(Styled()), (std::vector<std::string>{"A.BAS", "PROJ.MAK"}));
+  }
+  EXPECT_EQ(ReadFileBytes(Proj() / "PROJ.MAK"), source);
+}
+
 TEST_F(ProjectCommands, AProjectFileOfOnlySettingAndLibraryLinesIsEmpty) {
   WriteMak({"ProjWinSize=152,402,248,215", "C:\\VB\\GRID.VBX", "MSAFINX.DLL", "Title=\"Nothing\""});
   for (const char* command : {"format", "check", "diff"}) {

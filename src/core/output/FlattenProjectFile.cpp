@@ -57,7 +57,10 @@ void StageFlattenedProject(const TSourceMgt& project, std::string_view OutputDir
   std::vector<std::string> lines;
   for (const std::string& line : project.MakLines) {
     std::string flattened = FlattenedLine(line);
-    if (IsModuleLine(line)) {
+    // A line naming the project file finds the copy as it found the original; the reader skips
+    // it in both alike.
+    const bool itself = original && IsModuleLine(line) && SourceKey(project, line) == original->string();
+    if (IsModuleLine(line) && !itself) {
       const auto file = project.Paths.ForWriting(JoinPath(OutputDir, flattened));
       std::error_code statusError;
       const bool held = file && (batch.Staged(*file) || fs::is_regular_file(*file, statusError));

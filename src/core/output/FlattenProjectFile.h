@@ -18,10 +18,10 @@ std::string FlattenedLine(std::string_view line);
 // Stages the flattened project file in the output directory, each line ending with CR LF. A
 // module line is left out, and the user told, when the output directory will not hold its
 // file (a module missing, or not written and never written before) or when its name is shared
-// by another module: the copy then still loads. Nothing is staged when the output directory is
-// the project's own, whose project file keeps its paths. Without tell the lines are left out
-// in silence (a cancelled run, whose user knows it stopped short). Raises EInOutError when the
-// file cannot be written.
+// by another module: the copy then still loads. A line naming the project file itself stays,
+// naming the copy. Nothing is staged when the output directory is the project's own, whose
+// project file keeps its paths. Without tell the lines are left out in silence (a cancelled
+// run, whose user knows it stopped short). Raises EInOutError when the file cannot be written.
 void StageFlattenedProject(const TSourceMgt& project, std::string_view OutputDir, TFileBatch& batch, THost& host,
                            bool tell = true);
 
