@@ -52,6 +52,20 @@ TEST_F(Verify, FormatWritesNoModuleWhoseMeaningChanged) {
   EXPECT_NE(plain.find("        b = 1\r\n        c = 2\r\n    End If\r\n"), std::string::npos) << plain;
   EXPECT_NE(r.out.find("PLAIN.BAS: 3 passes"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("ODD.BAS:"), std::string::npos) << r.out;
+  // The project file there lists what the directory holds, so that it loads.
+  EXPECT_NE(r.err.find("ODD.BAS is not in the output directory; the project file there leaves it out.\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(ReadFileBytes(out / "P.MAK"), "PLAIN.BAS\r\n");
+
+  // Over an earlier run's output, the refused module keeps its earlier file and its line.
+  WriteFileBytes(out / "ODD.BAS", "ODD as an earlier run styled it\r\n");
+  const CliResult again = RunCli(
+      Args({"format", (work / "P.MAK").string(), "--verify", "--output", out.string()}, kAddNextNames), home.path());
+  EXPECT_EQ(again.exitCode, 2) << again.err;
+  EXPECT_NE(again.err.find("Not written: ODD.BAS\n"), std::string::npos) << again.err;
+  EXPECT_EQ(ReadFileBytes(out / "ODD.BAS"), "ODD as an earlier run styled it\r\n");
+  EXPECT_EQ(ReadFileBytes(out / "P.MAK"), "ODD.BAS\r\nPLAIN.BAS\r\n");
 }
 
 TEST_F(Verify, FormatWithoutVerifyWritesIt) {

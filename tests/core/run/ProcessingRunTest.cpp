@@ -484,6 +484,14 @@ TEST_F(ProcessingRunTest, TwoModulesOfOneFileNameAreRefusedAndTheOthersWritten) 
                                       "SUB\\PROJ.MAK is not in the output directory" + leftOut,
                                       "Conversion Completed."}));
   EXPECT_EQ(observer.LeftOut.size(), 3u);
+
+  // The output project loads without a question, every line finding its file.
+  test::ScriptedHost reader;
+  const auto output = ReadProject((StyledDir() / "PROJ.MAK").string(), reader, Drives());
+  ASSERT_TRUE(output);
+  EXPECT_TRUE(reader.MessageTexts().empty());
+  ASSERT_EQ(output->Modules.size(), 2u);
+  EXPECT_EQ(output->Modules[0]->SourcePath, output->ProjectDir + "MAIN.BAS");
 }
 
 TEST_F(ProcessingRunTest, ADryRunFormatsEveryModuleAndWritesNothing) {

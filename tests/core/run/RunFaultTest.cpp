@@ -93,8 +93,9 @@ class RunFault : public test::ProjectFixture {
     return JoinLinesCRLF(styled.Lines, [](const TLine& l) -> const std::string& { return l.Text; });
   }
 
-  // Every file of the output directory is a whole copy of its source or, for a module marked
-  // Processed, its whole styled text; none is a temporary file left behind.
+  // Every file of the output directory is a whole copy of its source, the file an earlier run
+  // left there or, for a module marked Processed, its whole styled text; none is a temporary
+  // file left behind.
   void ExpectOnlyWholeFiles(const TSourceMgt& project) {
     for (const auto& [name, bytes] : SnapshotFiles(Proj() / "STYLED")) {
       SCOPED_TRACE(name);
@@ -106,6 +107,8 @@ class RunFault : public test::ProjectFixture {
       }
       if (module && module->Processed) {
         EXPECT_EQ(bytes, Styled(sources.at(name)));
+      } else if (earlier.count(name)) {
+        EXPECT_EQ(bytes, earlier.at(name)) << "an earlier run's file is kept as it was";
       } else if (name == "PROJ.MAK") {
         // The copy lists a subset of the project's lines: what the directory holds.
         const std::vector<std::string> all = SplitLines(sources.at(name));
@@ -124,6 +127,7 @@ class RunFault : public test::ProjectFixture {
   TRunState run;
   TRunOptions options;
   std::map<std::string, std::string> sources;
+  std::map<std::string, std::string> earlier;  // the output directory's files before the run
 };
 
 class ReadOnlyOutput : public RunFault, public ::testing::WithParamInterface<Setting> {};
@@ -271,6 +275,8 @@ TEST_F(FullDisk, AStyledModuleThatDoesNotFitEndsTheRun) {
   sources.erase("A.FRX");
   WriteFileBytes(Proj() / "B.BAS", ModuleText("B", 3000));  // styled, about 110 KB
   sources["B.BAS"] = ReadFileBytes(Proj() / "B.BAS");
+  earlier = {{"A.BAS", "A as an earlier run styled it\r\n"}, {"B.BAS", "B as an earlier run styled it\r\n"}};
+  for (const auto& [name, bytes] : earlier) WriteFileBytes(Proj() / "STYLED" / name, bytes);
   auto project = Open();
   ASSERT_TRUE(project);
   UseBackupMode(Setting::BackupOnlyNewFiles);
@@ -279,7 +285,9 @@ TEST_F(FullDisk, AStyledModuleThatDoesNotFitEndsTheRun) {
   EXPECT_NE(error.find("B.BAS"), std::string::npos) << error;
   EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
   EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{true, false}));
-  EXPECT_EQ(ListTree(Proj() / "STYLED"), std::vector<std::string>{"A.BAS"});
+  EXPECT_EQ(ListTree(Proj() / "STYLED"), (std::vector<std::string>{"A.BAS", "B.BAS"}));
+  EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "A.BAS"), Styled(sources.at("A.BAS")));
+  EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "B.BAS"), earlier.at("B.BAS"));
   EXPECT_FALSE(hookHost.ProgressShown) << "no progress display left up after the error";
   EXPECT_FALSE(hookHost.Busy);
   ExpectOnlyWholeFiles(*project);

@@ -70,6 +70,7 @@ class RunVerify : public test::ProjectFixture {
 };
 
 TEST_F(RunVerify, RefusesTheModuleAndGoesOn) {
+  test::WriteFileBytes(Proj() / "STYLED" / "ODD.BAS", "ODD as an earlier run styled it\r\n");
   const auto project = RunWith(true, false);
   ASSERT_TRUE(project);
   EXPECT_EQ(host.MessageTexts(),
@@ -83,7 +84,8 @@ TEST_F(RunVerify, RefusesTheModuleAndGoesOn) {
   EXPECT_FALSE(project->Modules[0]->Processed);
   EXPECT_EQ(project->Modules[0]->OutputPath, "");
   EXPECT_TRUE(project->Modules[1]->Processed);
-  EXPECT_FALSE(std::filesystem::exists(Proj() / "STYLED" / "ODD.BAS"));
+  EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "ODD.BAS"), "ODD as an earlier run styled it\r\n")
+      << "the refused module's earlier file is kept as it was";
   EXPECT_EQ(ReadFileBytes(Proj() / "STYLED" / "PLAIN.BAS"), "Sub T ()\r\n    x = 1\r\n    y = 2\r\nEnd Sub\r\n");
 }
 
