@@ -19,7 +19,7 @@ bool PrivateMounts() {
 }  // namespace
 
 TScopedTmpfs::TScopedTmpfs(const std::filesystem::path& dir, const std::string& data, unsigned long flags)
-    : dir_(dir) {
+    : dir_(dir), data_(data) {
   if (::geteuid() != 0) {
     error_ = "not root";
   } else if (!PrivateMounts()) {
@@ -27,6 +27,14 @@ TScopedTmpfs::TScopedTmpfs(const std::filesystem::path& dir, const std::string& 
   } else if (::mount("tmpfs", dir.c_str(), "tmpfs", flags, data.c_str()) != 0) {
     error_ = std::string("mount -t tmpfs failed: ") + std::strerror(errno);
   }
+}
+
+std::string TScopedTmpfs::RemountReadOnly() {
+  if (!error_.empty()) return error_;
+  if (::mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, data_.c_str()) != 0) {
+    return std::string("mount -o remount,ro failed: ") + std::strerror(errno);
+  }
+  return {};
 }
 
 TScopedTmpfs::~TScopedTmpfs() {

@@ -19,8 +19,13 @@ class TScopedTmpfs {
   // Empty when mounted.
   const std::string& error() const { return error_; }
 
+  // Makes the mounted file system read-only, its files staying in view; empty when done, else
+  // why not.
+  std::string RemountReadOnly();
+
  private:
   std::filesystem::path dir_;
+  std::string data_;
   std::string error_;
 };
 

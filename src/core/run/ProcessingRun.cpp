@@ -1,5 +1,7 @@
 #include "run/ProcessingRun.h"
 
+#include <algorithm>
+
 #include "output/DeleteListedFiles.h"
 #include "output/DirectoryListing.h"
 #include "output/FlattenProjectFile.h"
@@ -8,6 +10,7 @@
 #include "platform/FileOps.h"
 #include "platform/InOutError.h"
 #include "run/ModuleStep.h"
+#include "text/CaseBlind.h"
 
 namespace tidemark {
 
@@ -40,7 +43,12 @@ void OfferDeletion(TSourceMgt& project, const std::string& OutputDir, THost& hos
     return;
   }
   const std::vector<std::string> kept = DeleteListedFiles(ListDirectory(*dir), OutputDir, project, host);
-  for (auto& module : project.Modules) module->Processed = false;
+  for (auto& module : project.Modules) {
+    // A styled file that could not be deleted is still in the output directory.
+    module->Processed = module->Processed && std::any_of(kept.begin(), kept.end(), [&](const std::string& name) {
+                          return UpperCase(name) == UpperCase(module->FileName);
+                        });
+  }
   if (kept.empty()) return;
   std::string names;
   for (const std::string& name : kept) names += (names.empty() ? "" : ", ") + name;

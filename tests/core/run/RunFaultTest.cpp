@@ -33,14 +33,20 @@ using test::TScopedTmpfs;
 using test::SnapshotFiles;
 using test::WriteFileBytes;
 
-// The scripted host with one more seam: called with each label the progress display gets, as
-// the copy step sets "Backing Up File: NAME" just before it copies NAME.
+// The scripted host with two more seams: called with each label the progress display gets, as
+// the copy step sets "Backing Up File: NAME" just before it copies NAME; and with each message
+// before it is answered.
 class LabelHookHost : public test::ScriptedHost {
  public:
   std::function<void(std::string_view)> OnLabel;
+  std::function<void(std::string_view)> OnMessage;
   void SetProgressLabel(std::string_view text) override {
     ScriptedHost::SetProgressLabel(text);
     if (OnLabel) OnLabel(text);
+  }
+  TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons) override {
+    if (OnMessage) OnMessage(text);
+    return ScriptedHost::MessageDlg(text, type, buttons);
   }
 };
 
@@ -237,6 +243,48 @@ TEST_F(RunFault, ModuleWhosePassesFailIsLeftOutAndTheRunGoesOn) {
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.front(), "Unable to style A.BAS: std::bad_alloc; A.BAS is not processed.");
   EXPECT_FALSE(hookHost.ProgressShown);
+  ExpectOnlyWholeFiles(*project);
+}
+
+// The output directory turns read-only while the user answers the deletion question of a
+// cancelled run: no file can go, and the user is told of each.
+TEST_F(RunFault, TheDeletionAfterACancelNamesEveryFileItCouldNotDelete) {
+  WriteProject();
+  const fs::path styled = Proj() / "STYLED";
+  fs::create_directories(styled);
+  std::optional<TScopedTmpfs> disk;
+  if (::geteuid() == 0) {
+    disk.emplace(styled, "size=1m", 0);
+    if (!disk->error().empty()) GTEST_SKIP() << "no file system to make read-only: " << disk->error();
+  }
+  auto project = Open();
+  ASSERT_TRUE(project);
+  UseBackupMode(Setting::BackupMAKFiles);
+  hookHost.OnProcessMessages = [&] {
+    if (!hookHost.Labels.empty() && hookHost.Labels.back() == "B.BAS (Pass 1)") run.RunCancelled = true;
+  };
+  hookHost.Answers = {TModalResult::Yes};
+  std::string remountError;
+  hookHost.OnMessage = [&](std::string_view text) {
+    if (!text.starts_with("Delete all files")) return;
+    if (disk) {
+      remountError = disk->RemountReadOnly();
+    } else {
+      fs::permissions(styled, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+  };
+
+  EXPECT_EQ(Begin(*project), "");
+  if (!disk) fs::permissions(styled, fs::perms::owner_all);
+  ASSERT_EQ(remountError, "");
+  const std::string dir = project->ProjectDir + ".\\STYLED\\";
+  EXPECT_EQ(hookHost.MessageTexts(),
+            (std::vector<std::string>{"Delete all files in " + dir + "?",
+                                      "Unable to delete A.BAS, A.FRX, PROJ.MAK in " + dir + ".",
+                                      "Conversion Completed."}));
+  EXPECT_EQ(hookHost.Messages[1].Type, TMsgDlgType::Warning);
+  EXPECT_EQ(ListTree(styled), (std::vector<std::string>{"A.BAS", "A.FRX", "PROJ.MAK"}));
+  EXPECT_EQ(ProcessedMarks(*project), (std::vector<bool>{true, false})) << "A's styled file is still there";
   ExpectOnlyWholeFiles(*project);
 }
 
