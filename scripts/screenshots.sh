@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j6
+cmake --build build/release -j "$(nproc)"
 mkdir -p docs/screenshots
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
