@@ -133,6 +133,9 @@ bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p) {
     elsePart = code.substr(after);
   }
   if (MustStayInIf(thenPart) || (elseAt != npos && MustStayInIf(elsePart))) return false;
+  // An Else that no If of the Else part takes («If a Then b Else c Else d») is not code the
+  // language reads one way: the line stays as it is.
+  if (elseAt != npos && OwnElse(code, static_cast<std::size_t>(elsePart.data() - code.data())) != npos) return false;
 
   Rewritten = true;
   // The keywords in the form the indentation recognises, whatever case the line had.

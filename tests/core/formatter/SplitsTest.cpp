@@ -118,6 +118,7 @@ TEST(SplitsTest, SingleLineIfLeftWhole) {
         {"label-looking Then part", "If e Then MakeErrBeep: Exit Sub", {"If e Then MakeErrBeep: Exit Sub"}, false},
         {"label-looking Else part", "If e Then x = 1 Else Retry: y = 2", {"If e Then x = 1 Else Retry: y = 2"}, false},
         {"colon after Else", "If a Then b Else: c", {"If a Then b Else: c"}, false},
+        {"an Else no If takes", "If n Then Beep Else n = 1 Else y = 0", {"If n Then Beep Else n = 1 Else y = 0"}, false},
         {"no statement after Then", "If x Then", {"If x Then"}, false},
         {"only a comment after Then", "If x Then 'note", {"If x Then 'note"}, false},
         {"an assignment", "Iffy = ThenValue + 1", {"Iffy = ThenValue + 1"}, false},
