@@ -99,6 +99,7 @@ TRunResult ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, TR
   }
   if (!options.DryRun) CommitOutput(batch, step, OutputDir);
 
+  if (options.EnableMainWindow) options.EnableMainWindow();
   if (run.RunCancelled && !options.DryRun && options.AskDeletion) OfferDeletion(project, OutputDir, host);
   result.Completed = true;
   return result;
@@ -109,7 +110,7 @@ TRunResult BeginProcessing(TSourceMgt& project, const TSettingsStore& settings, 
   TBusyCursor busy(host);
   run.RunCancelled = false;
   const TRunResult result = ProcessingRun(project, settings, run, host, options);
-  if (options.RunReturned) options.RunReturned();
+  if (options.EnableMainWindow) options.EnableMainWindow();
   host.ProcessMessages();
   if (result.Completed) host.MessageDlg("Conversion Completed.", TMsgDlgType::Information, TMsgDlgButtons::OK);
   return result;

@@ -44,10 +44,11 @@ struct TRunOptions {
   TRunObserver* Observer = nullptr;
   // The spelling check of pass 0 when SpellingPerform is on; none checks no spelling.
   TSpellChecker* Spelling = nullptr;
-  // BeginProcessing: what the front end does once the run has returned and before pending
-  // window messages go through ahead of "Conversion Completed." (the desktop program enables
-  // its main window there, so that the box stands over the new Processed marks).
-  std::function<void()> RunReturned;
+  // What the front end does where the run gives the user the main window back: once the
+  // modules are done, ahead of the deletion question, and once the run has returned, before
+  // pending window messages go through ahead of "Conversion Completed." (the desktop program
+  // enables its main window there, so that the boxes stand over the new Processed marks).
+  std::function<void()> EnableMainWindow;
 };
 
 }  // namespace tidemark

@@ -23,7 +23,7 @@ void TDesktopRun::BeginProcessing(TSourceMgt& project) {
   options.Spelling = Spelling;
   options.Preview = &preview_;
   // Enabling repaints every child, the project window's grid with its Processed column too.
-  options.RunReturned = [this] {
+  options.EnableMainWindow = [this] {
     if (mainWindow_) mainWindow_->setEnabled(true);
   };
   try {

@@ -72,11 +72,15 @@ class ProjectRunTest : public QObject {
     // "Conversion Completed." stands over the enabled main window and the new Processed marks.
     gui::TModuleGrid& grid = *ProjectWindow().grdSelectModules();
     EventCounter gridPaints(*grid.viewport(), QEvent::Paint);
+    bool enabledAtQuestion = false;
     bool enabledAtCompletion = false;
     int paintsBeforeCompletion = 0;
     desktop->messages.OnShow = [&] {
       const std::string& text = desktop->messages.Shown.back().Text;
-      if (text.rfind("Delete all files", 0) == 0) gridPaints.Count = 0;  // the marks are final after it
+      if (text.rfind("Delete all files", 0) == 0) {
+        enabledAtQuestion = desktop->main().isEnabled();
+        gridPaints.Count = 0;  // the marks are final after it
+      }
       if (text != "Conversion Completed.") return;
       enabledAtCompletion = desktop->main().isEnabled();
       paintsBeforeCompletion = gridPaints.Count;
@@ -105,6 +109,7 @@ class ProjectRunTest : public QObject {
     }
 
     // The column shows what the run left: black "Processed", blue "Not Processed".
+    QVERIFY(enabledAtQuestion);
     QVERIFY(enabledAtCompletion);
     QVERIFY(paintsBeforeCompletion > 0);
     const QImage shot = grid.viewport()->grab().toImage();
