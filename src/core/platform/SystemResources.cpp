@@ -37,12 +37,17 @@ std::optional<std::uint64_t> MemInfoValue(std::string_view meminfo, std::string_
   return std::nullopt;
 }
 
+std::optional<std::uint64_t> AvailableKibibytes(std::string_view meminfo) {
+  const auto available = MemInfoValue(meminfo, "MemAvailable");
+  return available ? available : MemInfoValue(meminfo, "MemFree");
+}
+
+}  // namespace
+
 std::string ReadSmallFile(const char* path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-}  // namespace
 
 int PercentOf(std::uint64_t part, std::uint64_t whole) {
   if (whole == 0) return 100;
@@ -55,13 +60,17 @@ int PercentOf(std::uint64_t part, std::uint64_t whole) {
 TResourceFigures MemoryFigures(std::string_view meminfo) {
   TResourceFigures figures;
   const auto total = MemInfoValue(meminfo, "MemTotal");
-  auto available = MemInfoValue(meminfo, "MemAvailable");
-  if (!available) available = MemInfoValue(meminfo, "MemFree");
+  const auto available = AvailableKibibytes(meminfo);
   if (total && available) figures.FreeMemory = PercentOf(*available, *total);
   const auto swapTotal = MemInfoValue(meminfo, "SwapTotal");
   const auto swapFree = MemInfoValue(meminfo, "SwapFree");
   if (swapTotal && swapFree) figures.FreeSwap = PercentOf(*swapFree, *swapTotal);
   return figures;
+}
+
+std::uint64_t AvailableMemoryBytes(std::string_view meminfo) {
+  const auto available = AvailableKibibytes(meminfo);
+  return available && *available <= UINT64_MAX / 1024 ? *available * 1024 : 0;
 }
 
 int FreeFileHandlesPercent(std::string_view fileNr) {

@@ -3,8 +3,6 @@
 #include <sys/utsname.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/ProfileFile.h"
@@ -12,13 +10,6 @@
 
 namespace tidemark::gui {
 namespace {
-
-std::string ReadText(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The lines of text as views.
 template <typename Visit>
@@ -78,20 +69,6 @@ bool HasFloatingPointUnit(std::string_view cpuInfo) {
   return found;
 }
 
-std::uint64_t MemInfoBytes(std::string_view memInfo, std::string_view field) {
-  std::uint64_t bytes = 0;
-  ForEachLine(memInfo, [&](std::string_view line) {
-    if (!line.starts_with(field) || line.size() <= field.size() || line[field.size()] != ':') return;
-    std::uint64_t kibibytes = 0;
-    for (char c : line.substr(field.size() + 1)) {
-      if (c >= '0' && c <= '9') kibibytes = kibibytes * 10 + static_cast<std::uint64_t>(c - '0');
-      else if (c != ' ' && c != '\t') break;
-    }
-    bytes = kibibytes * 1024;
-  });
-  return bytes;
-}
-
 std::string KiloBytesText(std::uint64_t bytes) { return std::to_string(bytes / 1000) + " KB"; }
 
 std::string MegaBytesText(std::uint64_t bytes) { return std::to_string(bytes / 1000000) + " MB"; }
@@ -100,12 +77,12 @@ TSystemFigures ReadSystemFigures() {
   TSystemFigures figures;
   utsname names{};
   if (uname(&names) == 0) figures.WindowsVersion = MajorMinorVersion(names.release);
-  figures.DosVersion = OsReleaseVersion(ReadText("/etc/os-release"));
-  figures.Coprocessor = HasFloatingPointUnit(ReadText("/proc/cpuinfo")) ? "Present" : "Not Present";
+  figures.DosVersion = OsReleaseVersion(ReadSmallFile("/etc/os-release"));
+  figures.Coprocessor = HasFloatingPointUnit(ReadSmallFile("/proc/cpuinfo")) ? "Present" : "Not Present";
   // Every processor Linux runs on is at least a 486.
   figures.CPU = "486 or better";
-  const std::string memInfo = ReadText("/proc/meminfo");
-  figures.FreeMemory = KiloBytesText(MemInfoBytes(memInfo, "MemAvailable"));
+  const std::string memInfo = ReadSmallFile("/proc/meminfo");
+  figures.FreeMemory = KiloBytesText(AvailableMemoryBytes(memInfo));
   figures.FreeResources = std::to_string(MemoryFigures(memInfo).FreeSwap) + "%";
   std::error_code error;
   std::filesystem::path directory = SettingsDirectory();

@@ -29,8 +29,6 @@ std::string MajorMinorVersion(std::string_view release);
 std::string OsReleaseVersion(std::string_view osRelease);
 // Whether a /proc/cpuinfo text names a floating-point unit ("fpu" on x86, "fp" on ARM).
 bool HasFloatingPointUnit(std::string_view cpuInfo);
-// A field of /proc/meminfo in bytes; none as 0.
-std::uint64_t MemInfoBytes(std::string_view memInfo, std::string_view field);
 // The integer quotient by 1000 and " KB"; by 1000000 and " MB".
 std::string KiloBytesText(std::uint64_t bytes);
 std::string MegaBytesText(std::uint64_t bytes);

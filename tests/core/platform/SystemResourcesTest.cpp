@@ -29,6 +29,13 @@ TEST(SystemResourcesTest, NoSwapCountsAsAllFreeAndOldKernelsUseMemFree) {
   EXPECT_EQ(MemoryFigures("garbage\n:::\nMemTotal: x\n"), TResourceFigures{});
 }
 
+TEST(SystemResourcesTest, AvailableMemoryInBytesAsThePercentCountsIt) {
+  EXPECT_EQ(AvailableMemoryBytes("MemTotal: 16318428 kB\nMemFree: 1000000 kB\nMemAvailable: 8000000 kB\n"),
+            8192000000u);
+  EXPECT_EQ(AvailableMemoryBytes("MemTotal: 1000 kB\nMemFree: 500 kB\n"), 512000u);
+  EXPECT_EQ(AvailableMemoryBytes("MemTotal: 1000 kB\nMem: 500 kB\nMemAvailableX: 7 kB\n"), 0u);
+}
+
 TEST(SystemResourcesTest, FileHandlesWithoutOverflow) {
   EXPECT_EQ(FreeFileHandlesPercent("2000\t0\t10000\n"), 80);
   EXPECT_EQ(FreeFileHandlesPercent("3000\t1000\t10000\n"), 80);

@@ -35,10 +35,7 @@ class SystemFiguresTest : public QObject {
     QVERIFY(!HasFloatingPointUnit(""));
   }
 
-  void readsMemoryInBytesAndShowsItInThousands() {
-    const char* memInfo = "MemTotal:       16318428 kB\nMemFree:         1000000 kB\nMemAvailable:    8000000 kB\n";
-    QCOMPARE(MemInfoBytes(memInfo, "MemAvailable"), 8192000000u);
-    QCOMPARE(MemInfoBytes(memInfo, "Mem"), 0u);
+  void showsBytesInThousands() {
     QCOMPARE(KiloBytesText(8192000000u), "8192000 KB");
     QCOMPARE(MegaBytesText(999999u), "0 MB");
     QCOMPARE(MegaBytesText(123456789012u), "123456 MB");
