@@ -106,7 +106,8 @@ void TBigText::AddLine(std::string_view text, TColor FontColor, TColor BackColor
 
 void TBigText::AddLine(std::string_view text, TColor FontColor, TColor BackColor,
                        bool PaintNow) {
-  lines_.Add(text, FontColor, BackColor);
+  if (text.find('\t') == std::string_view::npos) lines_.Add(text, FontColor, BackColor);
+  else lines_.Add(ExpandTabs(text), FontColor, BackColor);
   if (!PaintNow) return;
   Recalc();
   ScrollTo(0, ranges_.VertRange);

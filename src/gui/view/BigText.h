@@ -27,6 +27,8 @@ class TBigText : public QAbstractScrollArea, public TDiffViewer {
   explicit TBigText(QWidget* parent = nullptr);
 
   void Clear() override;
+  // Tabs are expanded as LoadFromFile expands them, so that the preview and Diff show a
+  // module's lines as a view of its file does.
   void AddLine(std::string_view text, TColor FontColor, TColor BackColor) override;
   // PaintNow: the view follows the end at column 0 and only the new line is drawn. Without
   // it nothing is drawn and the ranges wait for RecalcRange.

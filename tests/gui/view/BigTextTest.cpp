@@ -158,6 +158,9 @@ class BigTextTest : public QObject {
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, expanded);
     QCOMPARE(QByteArray::fromStdString(ExpandTabs(line.toStdString())), expanded);
+    TBigText view;
+    view.AddLine(line.toStdString(), clBlack, clWhite);
+    QCOMPARE(QByteArray(view.LineText(0).data(), qsizetype(view.LineText(0).size())), expanded);
   }
 
   void searchFindsLine95Twice() {

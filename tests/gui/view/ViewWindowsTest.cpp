@@ -257,6 +257,7 @@ class ViewWindowsTest : public QObject {
     gui::TfrmViewDual preview(messages);
     TLines lines;
     for (int i = 0; i < 200; ++i) lines.push_back({"x = " + std::to_string(i), i % 2 ? NewChangedMark() : NewUnchangedMark()});
+    lines[0].Text = "\tx = 0";
     // The shared bar and each pane's top line when the preview comes up.
     std::vector<std::vector<int>> atShow;
     const auto look = [&] {
@@ -280,6 +281,7 @@ class ViewWindowsTest : public QObject {
     QCOMPARE(gui::HelpContextOf(&preview.Panes().memoCodeAfter()), 64);
     QCOMPARE(preview.Panes().memoCodeAfter().LineAttributes(1).BackColor, clYellow);
     QCOMPARE(preview.Panes().memoCodeBefore().LineAttributes(1).BackColor, clWindow);
+    QCOMPARE(preview.Panes().memoCodeBefore().LineText(0), std::string_view("       x = 0"));
   }
 };
 
