@@ -4,6 +4,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
 
@@ -223,6 +227,49 @@ class BigTextTest : public QObject {
     TBigText unlimited;
     Fill(unlimited, 40000);
     QCOMPARE(unlimited.Count(), 40000);
+  }
+
+  // A line the address space has no room for, under a lowered limit: the message names the
+  // line, and the lines before it (what purging left of them) stay.
+  void outOfMemoryNamesTheLine_data() {
+    QTest::addColumn<int>("purgeLines");
+    QTest::addColumn<int>("countAfter");
+    QTest::newRow("no purge") << 0 << 3;
+    QTest::newRow("purge, and still no room") << 2 << 1;
+  }
+  void outOfMemoryNamesTheLine() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer ends the program on a failed allocation");
+#else
+    QFETCH(int, purgeLines);
+    QFETCH(int, countAfter);
+    TBigText view;
+    view.SetPurgeLines(purgeLines);
+    Fill(view, 3);
+    // Read-only pages that are never touched: they cost address space, not memory.
+    constexpr std::size_t HugeLine = std::size_t(1) << 30;
+    void* pages = ::mmap(nullptr, HugeLine, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    QVERIFY(pages != MAP_FAILED);
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_AS, &saved), 0);
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pagesMapped = 0;
+    statm >> pagesMapped;
+    rlimit lowered = saved;
+    lowered.rlim_cur = pagesMapped * std::size_t(::sysconf(_SC_PAGESIZE)) + (std::size_t(64) << 20);
+    QCOMPARE(::setrlimit(RLIMIT_AS, &lowered), 0);
+    QByteArray message;
+    try {
+      view.AddLine(std::string_view(static_cast<const char*>(pages), HugeLine), clBlack, clWindow);
+    } catch (const EOutOfResources& e) {
+      message = e.what();
+    }
+    ::setrlimit(RLIMIT_AS, &saved);
+    ::munmap(pages, HugeLine);
+    QCOMPARE(message, QByteArray("Out of Memory at line ") + QByteArray::number(countAfter));
+    QCOMPARE(view.Count(), countAfter);
+    QCOMPARE(view.LineText(countAfter - 1), std::string_view("line 2"));
+#endif
   }
 
   void indexOutOfBounds() {
