@@ -116,6 +116,7 @@ class DesktopRunTest : public QObject {
     }
     if (disk && !disk->error().empty()) QSKIP(disk->error().c_str());
     auto project = rig.Open();
+    const auto outside = rig.FilesOutsideOutput();
     bool soundAtError = false;
     rig.messages.OnShow = [&] {
       const TShownBox& box = rig.messages.Shown.back();
@@ -138,6 +139,7 @@ class DesktopRunTest : public QObject {
     QVERIFY(!rig.windows.Run.Running());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(ProcessedMarks(*project)[1], false);
+    QVERIFY(rig.FilesOutsideOutput() == outside);
   }
 
   // The same project and settings give the same bytes through the command line.
@@ -145,7 +147,9 @@ class DesktopRunTest : public QObject {
     RunRig rig(20);
     rig.settings.SetChecked(Setting::PreviewBeforeSaving, false);
     auto project = rig.Open();
+    const auto outside = rig.FilesOutsideOutput();
     rig.windows.Run.BeginProcessing(*project);
+    QVERIFY(rig.FilesOutsideOutput() == outside);
     const auto cliOutput = rig.tmp / "cli";
     const CliResult cli = RunCli({"format", (rig.Proj() / "PROJ.MAK").string(), "--defaults", "--quiet", "--output",
                                   cliOutput.string()},

@@ -37,6 +37,8 @@ QStringList Captions(const QList<QAction*>& actions) {
 }
 
 constexpr const char* kInvalid = "Invalid VB .MAK file.  Unable to proceed.";
+// A project "file" that is a directory: no read of it succeeds, not even root's.
+constexpr const char* kDirectory = "<a directory>";
 
 }  // namespace
 
@@ -180,6 +182,8 @@ class MainWindowTest : public QObject {
                             "to quit loading the project or OK to continue.";
     QTest::newRow("valid") << QByteArray("ONE.BAS\r\n") << QByteArray("Sub A ()\r\nEnd Sub\r\n") << QStringList()
                            << true;
+    QTest::newRow("unreadable: a directory") << QByteArray(kDirectory) << QByteArray() << QStringList({kInvalid})
+                                             << false;
     QTest::newRow("empty file") << QByteArray() << QByteArray() << QStringList({kInvalid}) << false;
     QTest::newRow("binary file") << QByteArray("\x01\x02VB\x00", 5) << QByteArray() << QStringList({kInvalid})
                                  << false;
@@ -205,7 +209,8 @@ class MainWindowTest : public QObject {
     QFETCH(bool, opens);
     TempDir dir;
     std::filesystem::create_directory(dir / "p");
-    WriteFileBytes(dir / "p" / "SECOND.MAK", mak.toStdString());
+    if (mak == kDirectory) std::filesystem::create_directory(dir / "p" / "SECOND.MAK");
+    else WriteFileBytes(dir / "p" / "SECOND.MAK", mak.toStdString());
     if (!module.isEmpty()) WriteFileBytes(dir / "p" / "ONE.BAS", module.toStdString());
     WriteFileBytes(dir / "OUTSIDE.BAS", "Sub A ()\r\nEnd Sub\r\n");
 

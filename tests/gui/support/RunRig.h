@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,13 @@ class RunRig {
     ScriptedMessages readerMessages;
     gui::TGuiHost readerHost(readerMessages);
     return ReadProject((Proj() / "PROJ.MAK").string(), readerHost);
+  }
+
+  // Every file of the temporary directory but those of the output directory, with its bytes.
+  std::map<std::string, std::string> FilesOutsideOutput() const {
+    std::map<std::string, std::string> files = SnapshotFiles(tmp.path());
+    std::erase_if(files, [](const auto& file) { return file.first.starts_with("proj/STYLED/"); });
+    return files;
   }
 
   // Presses a button of the preview each time it is shown, in order.
