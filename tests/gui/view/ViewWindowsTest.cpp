@@ -264,8 +264,18 @@ class ViewWindowsTest : public QObject {
       const auto& panes = preview.Panes();
       atShow.push_back({panes.ScrollBothBar().value(), panes.memoCodeBefore().TopLine(), panes.memoCodeAfter().TopLine()});
     };
+    QWidget* findParent = nullptr;
+    int foundTop = -1;
     QTimer::singleShot(0, [&] {
       look();
+      // The find dialog of the modal preview is its child, so that the modality leaves it usable.
+      preview.Panes().memoCodeAfter().findChild<QAction*>("mnuSearch")->trigger();
+      gui::TFindDialog* find = preview.Search().FindDialog();
+      findParent = find->parentWidget();
+      find->findChild<QLineEdit*>("edtFind")->setText("x = 150");
+      find->findChild<QPushButton*>("btnFindNext")->click();
+      foundTop = preview.Panes().memoCodeAfter().TopLine();
+      find->close();
       preview.Panes().ScrollBothBar().setValue(50);
       preview.Panes().memoCodeAfter().verticalScrollBar()->setValue(120);
       preview.findChild<QPushButton*>("btnClose")->click();
@@ -277,6 +287,8 @@ class ViewWindowsTest : public QObject {
     });
     QVERIFY(preview.ShowPreview("File: B.BAS", lines, lines));
     QCOMPARE(atShow, (std::vector<std::vector<int>>{{0, 0, 0}, {0, 0, 0}}));
+    QCOMPARE(findParent, &preview);
+    QCOMPARE(foundTop, 150);
     QCOMPARE(preview.windowTitle(), QString("File: B.BAS"));
     QCOMPARE(gui::HelpContextOf(&preview.Panes().memoCodeAfter()), 64);
     QCOMPARE(preview.Panes().memoCodeAfter().LineAttributes(1).BackColor, clYellow);
