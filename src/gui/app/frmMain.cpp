@@ -189,7 +189,8 @@ void TfrmMain::createProcessBar() {
   layout->addWidget(guageMain_, 1);
   layout->addStretch(0);
   // Neither panel switches its mode on a click, and neither shows a hint. A smaller face than
-  // the window's; the resources panel widens past 160 pixels where "USR:100%" needs it.
+  // the window's; each panel widens past its width where its texts need it ("USR:100%",
+  // "CAPS").
   const auto panel = [this, layout](const char* name, TPanelMode mode, int width) {
     auto* clock = new TPanelClock(pnlBottom_);
     clock->setObjectName(name);
@@ -197,7 +198,8 @@ void TfrmMain::createProcessBar() {
     clock->SetAllowClick(false);
     clock->setToolTip(QString());
     clock->setFont(MakeFont("Arial", 11));
-    clock->setFixedWidth(mode == TPanelMode::pmResources ? std::max(width, clock->ResourcesWidth()) : width);
+    const int least = mode == TPanelMode::pmResources ? clock->ResourcesWidth() : clock->ClockModeWidth();
+    clock->setFixedWidth(std::max(width, least));
     layout->addWidget(clock);
   };
   panel("pnlResources", TPanelMode::pmResources, 160);

@@ -33,6 +33,9 @@ QString FigureText(std::size_t i, int figure) {
   return QString::fromLatin1(labels[i]) + QString::number(figure) + QLatin1Char('%');
 }
 
+// The clock mode's key boxes, left to right: what each shows while its lock is on.
+constexpr std::pair<const char*, int> kKeys[3] = {{"NUM", kNumLock}, {"CAPS", kCapsLock}, {"SCRL", kScrollLock}};
+
 }  // namespace
 
 TPanelClock::TPanelClock(QWidget* parent)
@@ -188,12 +191,22 @@ void TPanelClock::DrawBox(QPainter& painter, const TPanelBox& box, const QString
   painter.restore();
 }
 
-int TPanelClock::ResourcesWidth() const {
+int TPanelClock::BoxWidthFor(const QStringList& texts) const {
   const QFontMetricsF metrics(font());
   qreal widest = 0;
-  for (std::size_t i = 0; i < 3; ++i) widest = std::max(widest, metrics.horizontalAdvance(FigureText(i, 100)));
+  for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
   // CentredStart keeps a pixel clear on each side inside the frames.
-  return ThreeBoxesWidth(0, int(std::ceil(widest)) + 2 * (bevelWidth_ + 1), space_);
+  return int(std::ceil(widest)) + 2 * (bevelWidth_ + 1);
+}
+
+int TPanelClock::ResourcesWidth() const {
+  return ThreeBoxesWidth(0, BoxWidthFor({FigureText(0, 100), FigureText(1, 100), FigureText(2, 100)}), space_);
+}
+
+int TPanelClock::ClockModeWidth() const {
+  QStringList names;
+  for (const auto& key : kKeys) names << QString::fromLatin1(key.first);
+  return ThreeBoxesWidth(clockWidth_ + space_, BoxWidthFor(names), space_);
 }
 
 void TPanelClock::paintEvent(QPaintEvent*) {
@@ -214,11 +227,9 @@ void TPanelClock::paintEvent(QPaintEvent*) {
   }
   DrawBox(painter, TimeBox(width(), clockWidth_), QString::fromStdString(timeText_), false);
   const auto boxes = ThreeBoxes(clockWidth_ + space_, width(), space_);
-  const std::pair<const char*, int> keys[3] = {
-      {"NUM", kNumLock}, {"CAPS", kCapsLock}, {"SCRL", kScrollLock}};
   for (std::size_t i = 0; i < 3; ++i) {
     if (!KeyBoxShown(boxes[i], bevelWidth_)) continue;
-    DrawBox(painter, boxes[i], (lockKeys_ & keys[i].second) ? keys[i].first : "", false);
+    DrawBox(painter, boxes[i], (lockKeys_ & kKeys[i].second) ? kKeys[i].first : "", false);
   }
 }
 

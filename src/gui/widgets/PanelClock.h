@@ -9,6 +9,7 @@
 #include <QBasicTimer>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "platform/SystemResources.h"
@@ -68,6 +69,8 @@ class TPanelClock : public QWidget {
   // The least width at which the resources mode shows every figure whole, in the panel's font,
   // whatever the scale factor (the text's unhinted extent, which a scaled display draws).
   int ResourcesWidth() const;
+  // The same for the clock mode's key boxes, with every lock on.
+  int ClockModeWidth() const;
 
   void SetReadings(std::unique_ptr<TPanelReadings> readings);
   // One tick of the timer: reads what the mode shows and repaints when it changed. True when
@@ -90,6 +93,8 @@ class TPanelClock : public QWidget {
   void ReadNow();
   void Store(int& field, int value);
   void DrawBox(QPainter& painter, const TPanelBox& box, const QString& text, bool alert);
+  // The least box width that holds each of the texts whole, in the panel's font.
+  int BoxWidthFor(const QStringList& texts) const;
 
   QFont alertFont_;
   TColor alertColor_ = 0x000000FF;

@@ -106,7 +106,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(resources->PanelMode(), gui::TPanelMode::pmResources);
     QCOMPARE(clock->PanelMode(), gui::TPanelMode::pmClock);
     QCOMPARE(resources->width(), std::max(160, resources->ResourcesWidth()));  // every figure whole
-    QCOMPARE(clock->width(), 192);
+    QCOMPARE(clock->width(), std::max(192, clock->ClockModeWidth()));  // every lock key whole
     QVERIFY(!resources->AllowClick() && !clock->AllowClick());
     QVERIFY(resources->toolTip().isEmpty() && clock->toolTip().isEmpty());
     // At the far right, the clock last.

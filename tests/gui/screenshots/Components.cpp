@@ -2,6 +2,8 @@
 // coloured lines and a found line, the gauge at 60 % and both panels, Num Lock and Caps Lock
 // locked on the display. Saved as the PNG named by the first argument; run by
 // scripts/screenshots.sh under Xvfb.
+#include <algorithm>
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -83,10 +85,13 @@ int main(int argc, char** argv) {
   auto* resources = new TPanelClock(bar);
   resources->SetPanelMode(TPanelMode::pmResources);
   resources->SetAllowClick(false);
-  resources->setFixedSize(160, 17);
+  // As the main window's status bar has them: its face, and room for "SYS:100%" and "CAPS".
+  resources->setFont(MakeFont("Arial", 11));
+  resources->setFixedSize(std::max(160, resources->ResourcesWidth()), 17);
   auto* clock = new TPanelClock(bar);
   clock->SetAllowClick(false);
-  clock->setFixedSize(192, 17);
+  clock->setFont(MakeFont("Arial", 11));
+  clock->setFixedSize(std::max(192, clock->ClockModeWidth()), 17);
   barLayout->addWidget(gauge, 1);
   barLayout->addWidget(resources);
   barLayout->addWidget(clock);

@@ -95,26 +95,34 @@ class PanelClockTest : public QObject {
     QVERIFY(!panel.Poll());
   }
 
-  // The main window's resources panel at its least width, drawn at each scale factor: no
-  // figure's text runs into the clear pixel and the frame at the right of its box.
-  void resourcesWidthHoldsEveryFigureAtEveryScale_data() {
+  // The main window's panels at their least widths, drawn at each scale factor: no figure's and
+  // no lock key's text runs into the clear pixel and the frame at the right of its box.
+  void leastWidthsHoldEveryTextAtEveryScale_data() {
+    QTest::addColumn<bool>("resources");
     QTest::addColumn<qreal>("scale");
-    QTest::newRow("1") << 1.0;
-    QTest::newRow("1.5") << 1.5;
-    QTest::newRow("2") << 2.0;
+    for (const bool resources : {true, false}) {
+      for (const qreal scale : {1.0, 1.5, 2.0}) {
+        QTest::addRow("%s at %g", resources ? "resources" : "clock", scale) << resources << scale;
+      }
+    }
   }
-  void resourcesWidthHoldsEveryFigureAtEveryScale() {
+  void leastWidthsHoldEveryTextAtEveryScale() {
+    QFETCH(bool, resources);
     QFETCH(qreal, scale);
     TPanelClock panel;
     panel.setFont(MakeFont("Arial", 11));
-    Fake(panel).figures = {100, 100, 100};
-    panel.SetPanelMode(TPanelMode::pmResources);
-    panel.resize(panel.ResourcesWidth(), 19);
+    FakeReadings& fake = Fake(panel);
+    fake.figures = {100, 100, 100};
+    fake.keys = kNumLock | kCapsLock | kScrollLock;
+    panel.SetPanelMode(resources ? TPanelMode::pmResources : TPanelMode::pmClock);
+    panel.Poll();  // the clock mode is the start mode: setting it reads nothing
+    panel.resize(resources ? panel.ResourcesWidth() : panel.ClockModeWidth(), 19);
     QImage image((QSizeF(panel.size()) * scale).toSize(), QImage::Format_ARGB32);
     image.setDevicePixelRatio(scale);
     panel.render(&image);
     const int frame = panel.BevelWidth();
-    for (const TPanelBox& box : ThreeBoxes(0, panel.width(), panel.Space())) {
+    const int start = resources ? 0 : panel.ClockWidth() + panel.Space();
+    for (const TPanelBox& box : ThreeBoxes(start, panel.width(), panel.Space())) {
       int text = 0;
       for (int x = int((box.Right - frame - 1) * scale); x < int(box.Right * scale); ++x) {
         for (int y = int((frame + 1) * scale); y < int((panel.height() - frame - 1) * scale); ++y) {
