@@ -278,7 +278,7 @@ class ViewWindowsTest : public QObject {
       find->close();
       preview.Panes().ScrollBothBar().setValue(50);
       preview.Panes().memoCodeAfter().verticalScrollBar()->setValue(120);
-      preview.findChild<QPushButton*>("btnClose")->click();
+      QTest::keyClick(&preview, Qt::Key_Escape);  // as Close: the run goes on
     });
     QVERIFY(!preview.ShowPreview("File: A.BAS", lines, lines));
     QTimer::singleShot(0, [&] {
