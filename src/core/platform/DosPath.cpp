@@ -74,10 +74,9 @@ std::vector<std::string> Components(const fs::path& path) {
 
 }  // namespace
 
-const TDosPaths::TListing& TDosPaths::ListingOf(const std::string& dir) const {
-  const auto [it, added] = cache_->listings.try_emplace(dir);
-  TListing& listing = it->second;
-  if (!added) return listing;
+const TDosPaths::TListing& TDosPaths::ListingOf(std::string_view dir) const {
+  if (const auto known = cache_->listings.find(dir); known != cache_->listings.end()) return known->second;
+  TListing& listing = cache_->listings.try_emplace(std::string(dir)).first->second;
   std::error_code ec;
   fs::directory_iterator entries(dir, ec);
   if (ec) return listing;
@@ -99,9 +98,9 @@ std::optional<std::string> TDosPaths::FindEntry(const std::string& dir, std::str
   const std::string_view trimmed = WithoutTrailingBlanks(name);
   if (cache_) {
     if (const TListing& listing = ListingOf(dir); listing.listed) {
-      if (listing.names.contains(std::string(name))) return std::string(name);
+      if (listing.names.contains(name)) return std::string(name);
       if (trimmed.empty()) return std::nullopt;
-      if (listing.names.contains(std::string(trimmed))) return std::string(trimmed);
+      if (listing.names.contains(trimmed)) return std::string(trimmed);
       const auto found = listing.byUpper.find(UpperAsciiName(trimmed));
       if (found == listing.byUpper.end()) return std::nullopt;
       return found->second;
@@ -121,23 +120,26 @@ std::optional<std::string> TDosPaths::FindEntry(const std::string& dir, std::str
 
 std::optional<fs::path> TDosPaths::ResolveDirectory(const fs::path& dir) const {
   if (!cache_) return ResolvePath(dir);
-  const auto [it, added] = cache_->resolvedDirs.try_emplace(dir.native());
-  if (added) it->second = ResolvePath(dir);
-  return it->second;
+  return CachedDirectory(dir.native());
+}
+
+const std::optional<fs::path>& TDosPaths::CachedDirectory(std::string_view dir) const {
+  if (const auto known = cache_->resolvedDirs.find(dir); known != cache_->resolvedDirs.end()) return known->second;
+  return cache_->resolvedDirs.try_emplace(std::string(dir), ResolvePath(fs::path(dir))).first->second;
 }
 
 std::optional<fs::path> TDosPaths::Resolve(const fs::path& located) const {
   if (!cache_) return ResolvePath(located);
   // Located paths are normal: the name is what follows the last separator.
-  const std::string& text = located.native();
+  const std::string_view text = located.native();
   const std::size_t slash = text.rfind('/');
-  const std::string name = slash == std::string::npos ? text : text.substr(slash + 1);
-  const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : text.substr(0, slash);
+  const std::string_view name = slash == std::string_view::npos ? text : text.substr(slash + 1);
+  const std::string_view parent = slash == std::string_view::npos ? "." : slash == 0 ? "/" : text.substr(0, slash);
   if (name.empty() || name == "." || name == "..") return ResolvePath(located);
   if (const TListing& listing = ListingOf(parent); !listing.listed || listing.links.contains(name)) {
     return ResolvePath(located);
   }
-  const auto dir = ResolveDirectory(parent);
+  const std::optional<fs::path>& dir = CachedDirectory(parent);
   if (!dir) return std::nullopt;
   std::string resolved = dir->native();
   if (resolved.back() != '/') resolved += '/';
@@ -235,12 +237,19 @@ std::optional<fs::path> TDosPaths::Locate(std::string_view dosPath) const {
   if (!cache_ || name.empty() || name == "." || name == "..") return LocateWhole(dosPath);
 
   // The lines of a project file share a few directories: each is located once.
-  const auto [it, added] = cache_->locatedDirs.try_emplace(std::string(dosPath.substr(0, cut + 1)));
-  if (added) it->second = LocateWhole(it->first);
+  const std::string_view dirPart = dosPath.substr(0, cut + 1);
+  auto it = cache_->locatedDirs.find(dirPart);
+  if (it == cache_->locatedDirs.end()) {
+    it = cache_->locatedDirs.try_emplace(std::string(dirPart), LocateWhole(dirPart)).first;
+  }
   if (!it->second) return std::nullopt;
-  std::string located = it->second->native() == "." ? std::string() : it->second->native();
+  // The directory under the key Resolve lists it by, without a trailing separator: listed
+  // under two spellings, each directory would be read twice.
+  std::string located = it->second->native();
+  while (located.size() > 1 && located.back() == '/') located.pop_back();
+  const auto entry = FindEntry(located, name);
+  if (located == ".") located.clear();
   if (!located.empty() && located.back() != '/') located += '/';
-  const auto entry = FindEntry(located.empty() ? std::string(".") : located, name);
   located += entry ? *entry : KeptName(name);
   return fs::path(std::move(located));
 }

@@ -75,26 +75,37 @@ class TDosPaths {
   void CacheLookups(bool on);
 
  private:
+  // Looked up by a view of a name, without making a string of it for each line.
+  struct TNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  using TNames = std::unordered_set<std::string, TNameHash, std::equal_to<>>;
+  template <class T>
+  using TByName = std::unordered_map<std::string, T, TNameHash, std::equal_to<>>;
+
   // The names of a directory read once, so that a project file of many lines does not list
   // the same directory for each of them.
   struct TListing {
     bool listed = false;  // false: the directory could not be read
-    std::unordered_set<std::string> names;
-    std::unordered_set<std::string> links;
-    std::unordered_map<std::string, std::string> byUpper;  // upper-cased name -> first in sorted order
+    TNames names;
+    TNames links;
+    TByName<std::string> byUpper;  // upper-cased name -> first in sorted order
   };
   struct TCache {
-    std::unordered_map<std::string, TListing> listings;  // by host directory
-    std::unordered_map<std::string, std::optional<std::filesystem::path>> resolvedDirs;
+    TByName<TListing> listings;  // by host directory, without a trailing separator
+    TByName<std::optional<std::filesystem::path>> resolvedDirs;
     // By the directory part of a path as the user wrote it, separator included.
-    std::unordered_map<std::string, std::optional<std::filesystem::path>> locatedDirs;
+    TByName<std::optional<std::filesystem::path>> locatedDirs;
   };
 
   std::optional<std::filesystem::path> LocateWhole(std::string_view dosPath) const;
-  const TListing& ListingOf(const std::string& dir) const;
+  const TListing& ListingOf(std::string_view dir) const;
   std::optional<std::string> FindEntry(const std::string& dir, std::string_view name) const;
   std::optional<std::filesystem::path> Resolve(const std::filesystem::path& located) const;
   std::optional<std::filesystem::path> ResolveDirectory(const std::filesystem::path& dir) const;
+  // ResolveDirectory while the lookups are cached.
+  const std::optional<std::filesystem::path>& CachedDirectory(std::string_view dir) const;
   bool Readable(const std::filesystem::path& resolved) const;
 
   TDriveMap drives_;
