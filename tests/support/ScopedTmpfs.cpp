@@ -8,21 +8,18 @@
 #include <cstring>
 
 namespace tidemark::test {
-namespace {
 
-bool PrivateMounts() {
+bool OwnMountNamespace() {
   static const bool done =
       ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
   return done;
 }
 
-}  // namespace
-
 TScopedTmpfs::TScopedTmpfs(const std::filesystem::path& dir, const std::string& data, unsigned long flags)
     : dir_(dir), data_(data) {
   if (::geteuid() != 0) {
     error_ = "not root";
-  } else if (!PrivateMounts()) {
+  } else if (!OwnMountNamespace()) {
     error_ = std::string("no mount namespace of our own: ") + std::strerror(errno);
   } else if (::mount("tmpfs", dir.c_str(), "tmpfs", flags, data.c_str()) != 0) {
     error_ = std::string("mount -t tmpfs failed: ") + std::strerror(errno);

@@ -8,6 +8,10 @@
 
 namespace tidemark::test {
 
+// Gives the calling thread, and the threads it starts afterwards, a mount namespace of their
+// own, once; false when it cannot be had.
+bool OwnMountNamespace();
+
 class TScopedTmpfs {
  public:
   // data: the mount options ("size=64k"); flags: MS_RDONLY or 0.

@@ -10,7 +10,9 @@
 
 #include <fstream>
 #include <string>
+#include <system_error>
 
+#include "ScopedFailingFile.h"
 #include "platform/InOutError.h"
 #include "view/BigText.h"
 #include "view/BigTextFile.h"
@@ -319,6 +321,27 @@ class BigTextTest : public QObject {
     Fill(view, 5);
     QVERIFY_THROWS_EXCEPTION(EInOutError, view.LoadFromFile(dir.path().toStdString()));
     QCOMPARE(view.Count(), 0);
+  }
+
+  // A read that fails after the first block: the viewer is cleared first and keeps the whole
+  // lines read before the error; the line the error cut short is not one of them.
+  void readErrorMidwayKeepsTheLinesRead() {
+    QTemporaryDir dir;
+    test::TScopedFailingFile file(dir.path().toStdString(), "BAD.BAS", "Sub A ()\r\n\tx = 1\r\ncut her");
+    if (!file.error().empty()) QSKIP(file.error().c_str());
+    TBigText view;
+    Fill(view, 5);
+    QByteArray message;
+    try {
+      view.LoadFromFile(file.path());
+    } catch (const EInOutError& e) {
+      message = e.what();
+    }
+    QCOMPARE(message, QByteArray::fromStdString("Unable to read " + file.path().string() + ": " +
+                                                std::generic_category().message(EIO)));
+    QCOMPARE(view.Count(), 2);
+    QCOMPARE(view.LineText(0), std::string_view("Sub A ()"));
+    QCOMPARE(view.LineText(1), std::string_view("       x = 1"));
   }
 
   void paintsLineColoursOpaqueAndTheFoundLineOnce() {
