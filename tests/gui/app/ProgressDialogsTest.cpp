@@ -78,6 +78,16 @@ class ProgressDialogsTest : public QObject {
     QVERIFY(dialog.isHidden());
   }
 
+  void progressDialogWritesItsLabelInPurple() {
+    TRunState run;
+    gui::TfrmProcessing dialog(run);
+    dialog.ShowProgress();
+    dialog.SetProgressLabel("ENTRY.FRM (Pass 1)");
+    const QImage shot = dialog.grab().toImage();
+    QVERIFY(PixelsOf(shot, shot.rect(), QColor(128, 0, 128)) > 10);
+    dialog.HideProgress();
+  }
+
   void hostSendsProgressToTheDialogShown() {
     ScriptedMessages messages;
     gui::TGuiHost host(messages);
