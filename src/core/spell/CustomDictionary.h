@@ -20,6 +20,8 @@ class TCustomDictionary {
   std::vector<std::string> Words() const;
   // Lines that are neither words nor empty.
   int NotWords() const { return notWords_; }
+  // False when the file exists but could not be read: its words are not used.
+  bool Readable() const { return readable_; }
 
   // Each replaces the file atomically and returns the error that stopped it, or none.
   std::error_code Add(std::string_view word);

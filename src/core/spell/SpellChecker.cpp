@@ -45,7 +45,10 @@ std::string TSpellChecker::DictionaryProblem() {
   }
   std::string problem;
   for (int j = 1; j <= DictionaryCount(); ++j) {
-    if (engine_.VTSPELLDICTSTATUS(handle_, vts::DictionaryFlags, -j) & vts::HasNotWords) {
+    const int flags = engine_.VTSPELLDICTSTATUS(handle_, vts::DictionaryFlags, -j);
+    if (flags & vts::Unreadable) {
+      problem += "Unable to read " + TextInfo(vts::DictionaryPath, -j) + "; its words are not used.";
+    } else if (flags & vts::HasNotWords) {
       problem += "Some lines of " + TextInfo(vts::DictionaryPath, -j) +
                  " are not words; they are kept but not used.";
     }

@@ -2,6 +2,7 @@
 
 #include <hunspell.hxx>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -24,9 +25,23 @@ namespace {
 constexpr const char* kSystemDictionaryFolder = "/usr/share/hunspell";
 constexpr const char* kCustomName = "CUSTOM.DIC";
 
-bool Readable(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return in.good();
+// Hunspell takes whatever it is given and then questions every word: a pair of files is a
+// dictionary only when both can be read and the word list begins with its word count, as
+// Hunspell's own reader expects.
+bool HoldsDictionary(const fs::path& aff, const fs::path& dic) {
+  std::error_code ec;
+  if (!fs::is_regular_file(aff, ec) || !fs::is_regular_file(dic, ec)) return false;
+  if (!std::ifstream(aff, std::ios::binary).good()) return false;
+  std::ifstream in(dic, std::ios::binary);
+  std::string first;
+  if (!std::getline(in, first)) return false;
+  std::size_t at = first.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  at = std::min(first.find_first_not_of(" \t", at), first.size());
+  long count = 0;
+  for (; at < first.size() && first[at] >= '0' && first[at] <= '9' && count < 100000000; ++at) {
+    count = count * 10 + (first[at] - '0');
+  }
+  return count > 0;
 }
 
 // The files a dictionary name stands for: "american.vtd" is en_US.aff and en_US.dic, another
@@ -163,7 +178,7 @@ int TVTSpell::VTSPELLOPENDICTIONARY(std::uint16_t handle, const char* name, int)
   for (const auto& folder : folders_) {
     const fs::path aff = folder / (base + ".aff");
     const fs::path dic = folder / (base + ".dic");
-    if (!Readable(aff) || !Readable(dic)) continue;
+    if (!HoldsDictionary(aff, dic)) continue;
     s->main = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
     s->mainName = name;
     s->mainPath = dic;
@@ -308,7 +323,8 @@ std::int32_t TVTSpell::VTSPELLDICTSTATUS(std::uint16_t handle, int code, int ind
   TSession* s = Find(handle);
   const int j = -index;
   if (!s || code != vts::DictionaryFlags || !s->IsCustom(j)) return 0;
-  return vts::AcceptsWords | (s->custom.NotWords() > 0 ? vts::HasNotWords : 0);
+  return vts::AcceptsWords | (s->custom.NotWords() > 0 ? vts::HasNotWords : 0) |
+         (s->custom.Readable() ? 0 : vts::Unreadable);
 }
 
 void TVTSpell::SetOptionsWindow(std::function<void(std::uint16_t)> show) { optionsWindow_ = std::move(show); }

@@ -52,6 +52,7 @@ inline constexpr int SaveError = 110;
 inline constexpr int DictionaryFlags = 120;
 inline constexpr int AcceptsWords = 1;    // flag bits
 inline constexpr int HasNotWords = 2;     // the file has lines that are not words
+inline constexpr int Unreadable = 4;      // the file is there but could not be read
 
 // TOption bits of SetOptions.
 inline constexpr int SkipDigits = 2;      // words with digits or underscores

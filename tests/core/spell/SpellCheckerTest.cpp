@@ -1,12 +1,16 @@
 // The engine over the real en_US dictionary as the program drives it: one text at a time,
 // one dialog per questioned word, and what each button leaves behind.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ScopedTmpfs.h"
 #include "ScriptedHost.h"
 #include "SpellFixture.h"
 #include "TestSupport.h"
@@ -184,6 +188,19 @@ TEST(SpellChecker, ACustomDictionaryWithGarbageKeepsItAndSaysSo) {
   EXPECT_EQ(test::ReadFileBytes(home / "CUSTOM.DIC"), "Zorbulon\nnot a word\n\xFF\xFE\x01\n\nQuuxle\nBlorptic\n");
 }
 
+TEST(SpellChecker, ACustomDictionaryThatCannotBeReadIsSaidAndNeverReplaced) {
+  test::TempDir home;
+  ScriptedHost host;
+  std::filesystem::create_directories(home / "CUSTOM.DIC" / "inside");
+  SpellRig rig(home.path(), host);
+  EXPECT_EQ(rig.checker.DictionaryProblem(), "Unable to read " + (home / "CUSTOM.DIC").string() + "; its words are not used.");
+  rig.dialog.Script.push_back(test::AddToFirstCustom);
+  Check(rig, "Zorbulon");
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text.rfind("Unable to save " + (home / "CUSTOM.DIC").string() + " (", 0), 0u);
+  EXPECT_TRUE(std::filesystem::exists(home / "CUSTOM.DIC" / "inside"));
+}
+
 // A word added where the custom dictionary cannot be written is said once and still accepted.
 void ExpectUnsavedWordAccepted(const std::filesystem::path& settings) {
   ScriptedHost host;
@@ -205,13 +222,19 @@ TEST(SpellChecker, AWordThatCannotBeSavedIsSaidAndStillAccepted) {
 }
 
 TEST(SpellChecker, AReadOnlySettingsDirectoryKeepsNoWord) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only directory";
   test::TempDir home;
   const auto settings = home / "settings";
   std::filesystem::create_directory(settings);
-  std::filesystem::permissions(settings, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // As root the permission bits stop nothing; a read-only mount does.
+  std::optional<test::TScopedTmpfs> readOnly;
+  if (::geteuid() == 0) {
+    readOnly.emplace(settings, "size=64k", MS_RDONLY);
+    if (!readOnly->error().empty()) GTEST_SKIP() << "no read-only directory for root: " << readOnly->error();
+  } else {
+    std::filesystem::permissions(settings, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  }
   ExpectUnsavedWordAccepted(settings);
-  std::filesystem::permissions(settings, std::filesystem::perms::owner_all);
+  if (!readOnly) std::filesystem::permissions(settings, std::filesystem::perms::owner_all);
 }
 
 TEST(SpellChecker, AMissingDictionaryIsStoredNotSaid) {
@@ -223,6 +246,52 @@ TEST(SpellChecker, AMissingDictionaryIsStoredNotSaid) {
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_EQ(rig.checker.DictionaryProblem(),
             "Unable to open spelling dictionary american.vtd (en_US.aff and en_US.dic); spelling is not checked.");
+}
+
+// Files that are there but hold no dictionary count as none: checking with them would question
+// every word.
+TEST(SpellChecker, ADictionaryThatCannotBeReadIsNone) {
+  struct Row {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const Row rows[] = {
+      {"directories in the files' place",
+       [](const std::filesystem::path& d) {
+         std::filesystem::create_directories(d / "en_US.aff");
+         std::filesystem::create_directories(d / "en_US.dic");
+       }},
+      {"empty files",
+       [](const std::filesystem::path& d) {
+         test::WriteFileBytes(d / "en_US.aff", "");
+         test::WriteFileBytes(d / "en_US.dic", "");
+       }},
+      {"garbage",
+       [](const std::filesystem::path& d) {
+         test::WriteFileBytes(d / "en_US.aff", std::string("\x7F" "ELF\x02\x01\0\0\xFF\xFE", 10));
+         test::WriteFileBytes(d / "en_US.dic", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF", 17));
+       }},
+      {"a word list without its count", [](const std::filesystem::path& d) {
+         test::WriteFileBytes(d / "en_US.aff", "SET UTF-8\n");
+         test::WriteFileBytes(d / "en_US.dic", "house\ngarden\n");
+       }},
+  };
+  for (const Row& row : rows) {
+    test::TempDir home;
+    ScriptedHost host;
+    row.make(home.path());
+    SpellRig rig(home.path(), host, {home.path()});
+    EXPECT_EQ(rig.checker.Dictionary(), 0) << row.name;
+    EXPECT_EQ(rig.checker.DictionaryProblem(),
+              "Unable to open spelling dictionary american.vtd (en_US.aff and en_US.dic); spelling is not checked.")
+        << row.name;
+    EXPECT_EQ(Check(rig, "house helo"), "house helo") << row.name;
+    EXPECT_TRUE(rig.dialog.Questions.empty()) << row.name;
+    // With the system's dictionary behind it, that one is taken.
+    SpellRig fallback(home.path(), host, {home.path(), test::kSystemDictionaries});
+    Check(fallback, "house helo");
+    EXPECT_EQ(fallback.dialog.Words(), Words{"helo"}) << row.name;
+  }
 }
 
 TEST(SpellChecker, ADictionaryInTheSettingsDirectoryComesFirst) {
