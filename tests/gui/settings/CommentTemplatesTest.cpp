@@ -3,6 +3,7 @@
 // to save an edited box on OK, and the filters of the file dialogs.
 #include <QComboBox>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -147,6 +148,36 @@ class CommentTemplatesTest : public QObject {
     QCOMPARE(Memo(f), QString("' edited"));
     f.Find<QPushButton>("OKBtn")->click();
     QCOMPARE(questions, 1);
+  }
+
+  void theSaveOrLoadQuestion() {
+    TfrmSaveOrLoad question;
+    QCOMPARE(question.windowTitle(), QString("Save or Load?"));
+    QVERIFY(!(question.windowFlags() & Qt::WindowSystemMenuHint));
+    QVERIFY(question.findChild<QLabel*>()->text() ==
+            "Do you wish to save the current comment header or load a new one?");
+    const struct {
+      const char* name;
+      const char* caption;
+      TSaveOrLoad result;
+    } buttons[] = {{"btnCancel", "&Cancel", TSaveOrLoad::Cancel},
+                   {"btnSave", "&Save", TSaveOrLoad::Save},
+                   {"btnLoad", "&Load", TSaveOrLoad::Load}};
+    question.show();
+    int left = -1;
+    for (const auto& b : buttons) {
+      auto* button = question.findChild<QPushButton*>(b.name);
+      QCOMPARE(button->text(), QString(b.caption));
+      QVERIFY(button->x() > left);  // left to right
+      left = button->x();
+    }
+    question.hide();  // shown as it is, it would not be modal
+    for (const auto& b : buttons) {
+      WhenModal<TfrmSaveOrLoad>(&question, [&](TfrmSaveOrLoad& shown) { shown.findChild<QPushButton*>(b.name)->click(); });
+      QCOMPARE(question.Ask(), b.result);
+    }
+    WhenModal<TfrmSaveOrLoad>(&question, [](TfrmSaveOrLoad& shown) { QTest::keyClick(&shown, Qt::Key_Escape); });
+    QCOMPARE(question.Ask(), TSaveOrLoad::Cancel);
   }
 
   void theFileDialogsAndTheirFilters() {

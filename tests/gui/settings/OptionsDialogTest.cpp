@@ -1,6 +1,7 @@
 // The options dialog: its outline and pages, what showing, OK and Cancel do with the settings
 // file, the visibility rule of the In-Line page, the output directory, Help, and the settings
 // file it writes read back by the command line.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -48,6 +50,46 @@ int StyledIndent(const TSettingsStore& store) {
   return -1;
 }
 
+
+// What a page shows, top to bottom and left to right within a row: a group box as its title
+// with what it holds in braces, a label or button as 'its text', a setting's control or the
+// template box by its name.
+QString Layout(QWidget* area, QWidget* page);
+
+QString ItemOf(QWidget* w, QWidget* page) {
+  if (auto* box = qobject_cast<QGroupBox*>(w)) return box->title() + "{" + Layout(box, page) + "}";
+  if (auto* label = qobject_cast<QLabel*>(w)) return "'" + label->text() + "'";
+  if (auto* button = qobject_cast<QPushButton*>(w)) return "'" + button->text() + "'";
+  return w->objectName();
+}
+
+QString Layout(QWidget* area, QWidget* page) {
+  struct Placed {
+    QWidget* widget;
+    QRect at;
+  };
+  std::vector<Placed> items;
+  for (QWidget* w : area->findChildren<QWidget*>()) {
+    QWidget* holder = w->parentWidget();
+    while (holder != area && !qobject_cast<QGroupBox*>(holder)) holder = holder->parentWidget();
+    if (holder != area) continue;  // told inside its group box
+    const bool shown = qobject_cast<QGroupBox*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w) ||
+                       qobject_cast<QPlainTextEdit*>(w) || dynamic_cast<TINIKeys*>(w);
+    if (!shown) continue;
+    items.push_back({w, QRect(w->mapTo(page, QPoint(0, 0)), w->size())});
+  }
+  std::sort(items.begin(), items.end(), [](const Placed& a, const Placed& b) { return a.at.center().y() < b.at.center().y(); });
+  // Widgets whose middles lie within a few pixels share a row.
+  for (std::size_t row = 0; row < items.size();) {
+    std::size_t end = row + 1;
+    while (end < items.size() && items[end].at.center().y() - items[row].at.center().y() <= 6) ++end;
+    std::sort(items.begin() + row, items.begin() + end, [](const Placed& a, const Placed& b) { return a.at.x() < b.at.x(); });
+    row = end;
+  }
+  QStringList parts;
+  for (const Placed& item : items) parts << ItemOf(item.widget, page);
+  return parts.join(' ');
+}
 }  // namespace
 
 class OptionsDialogTest : public QObject {
@@ -80,6 +122,56 @@ class OptionsDialogTest : public QObject {
     // Every setting has its control on the dialog, made once.
     for (const SettingDef& def : SettingsCatalogue()) {
       QCOMPARE(f.options.findChildren<QWidget*>(QString::fromLatin1(def.control.data(), def.control.size())).size(), 1);
+    }
+  }
+
+  void everyPageHoldsItsGroupsAndControlsInPlace() {
+    test::OptionsDialogFixture f;
+    f.ShowOptions();
+    const struct {
+      const char* page;
+      const char* layout;
+    } pages[] = {
+        {"General",
+         "chkPreviewBeforeSaving General Options{chkOptionExplicitInsert chkMultiConstSplit chkMultiVarSplit "
+         "chkIfThenSplit chkMultiStatementSplit} Declare As Options{chkAlignMultiDimAs 'Quantity before grouping:' "
+         "spnAlignDimAsGroupQty} For - Next Processing{}"},
+        {"Indents",
+         "chkCodeIndentPerform Indent Options{'Base Line Indent' spnDefaultLineIndent 'If - Then - Else' "
+         "spnIfThenElseIndent 'Select - Case' spnSelectCaseIndent 'Case - Code' spnCaseCodeIndent 'Do - Loop' "
+         "spnDoLoopIndent 'While - Wend' spnWhileWendIndent 'For - Next' spnForNextIndent 'Type - End' spnTypeEndIndent}"},
+        {"Single Line",
+         "Single Line Comments{spnSingleLineCommentColumn} Blocking Options{chkSingleLineCommentBlocks 'Quantity before "
+         "grouping:' spnSingleLineCommentGroupQty 'Blocking Character(s):' edtSingleLineCommentBlockCharacters 'Total "
+         "Blocking Characters:' spnSingleLineCommentBlockCharacterTotal}"},
+        {"In-Line",
+         "In-Line Comments{spnInLineCommentsFixedColumn spnInLineCommentsIndent} If Fixed Column is "
+         "unavailable...{spnInLineCommentsUnavailColIndent}"},
+        {"Sub Level",
+         "chkSubLevelCommentsPerform Sub Level Comments{} Comment Positioning{rdoSubLevelCommentsBeforeProcedure "
+         "rdoSubLevelCommentsAfterProcedure} memoSubLevelComments 'Load From File:' edtSubLevelCommentsFile '...'"},
+        {"Function Level",
+         "chkFunctionLevelCommentsPerform Function Level Comments{} Comment "
+         "Positioning{rdoFunctionLevelCommentsBeforeProcedure rdoFunctionLevelCommentsAfterProcedure} "
+         "memoFunctionLevelComments 'Load From File:' edtFunctionLevelCommentsFile '...'"},
+        {"Blank Lines",
+         "Processing{} Blank Lines{'Lines Before' 'Lines After' 'Lines Before' 'Lines After' "
+         "'If - Then' spnBlankLinesIfThenBefore spnBlankLinesIfThenAfter 'Else - ElseIf' spnBlankLinesElseBefore spnBlankLinesElseAfter "
+         "'End If' spnBlankLinesEndIfBefore spnBlankLinesEndIfAfter 'Select' spnBlankLinesSelectBefore spnBlankLinesSelectAfter "
+         "'Case' spnBlankLinesCaseBefore spnBlankLinesCaseAfter 'End Select' spnBlankLinesEndSelectBefore spnBlankLinesEndSelectAfter "
+         "'Do' spnBlankLinesDoBefore spnBlankLinesDoAfter 'Loop' spnBlankLinesLoopBefore spnBlankLinesLoopAfter "
+         "'While' spnBlankLinesWhileBefore spnBlankLinesWhileAfter 'Wend' spnBlankLinesWendBefore spnBlankLinesWendAfter "
+         "'For' spnBlankLinesForBefore spnBlankLinesForAfter 'Next' spnBlankLinesNextBefore spnBlankLinesNextAfter}"},
+        {"Spell Check",
+         "chkSpellingPerform Spell Check{chkSpellingLiterals chkSpellingComments} 'Configure &Spell Checker'"},
+        {"Save",
+         "Save Styled Code{'Create new code in:' edtBackupNewCodeDirectory '...' rdoBackupOnlyNewFiles "
+         "rdoBackupMAKfiles rdoBackupAllFiles}"},
+        {"User", "'User Name:' edtUserName 'Company:' edtUserCompany"},
+    };
+    for (const auto& page : pages) {
+      Choose(*f.Find<QTreeWidget>("outSelect"), page.page);
+      QCOMPARE(Layout(f.options.ActivePage(), f.options.ActivePage()), QString(page.layout));
     }
   }
 
