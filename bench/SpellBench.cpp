@@ -1,9 +1,12 @@
 // The spelling check with the system's en_US dictionary: pass 0 over a 26,000-line module with
-// its comments and literals checked (target: under 1 s), and apart from it the cost of the
-// suggestions for one distinct questioned word, made once and then kept.
+// its comments and literals checked, every word of them in the dictionary (target: under 1 s),
+// and apart from it the cost of the suggestions for one distinct questioned word, made once and
+// then kept.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,16 +40,30 @@ class IgnoringDialog : public TSpellDialog {
   }
 };
 
+// A wide vocabulary, as the comments of a large project have: about 10,000 distinct words of the
+// dictionary itself, every sixth plain lowercase entry, so that each is looked up by the engine
+// rather than found among the few it has already seen.
+std::vector<std::string> Vocabulary() {
+  std::ifstream in(kDictionaries / "en_US.dic");
+  std::vector<std::string> words;
+  std::string line;
+  std::getline(in, line);  // the word count
+  for (std::size_t n = 0; std::getline(in, line);) {
+    const std::string stem = line.substr(0, line.find('/'));
+    if (stem.size() < 3 || !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= 'a' && c <= 'z'; })) continue;
+    if (n++ % 6 == 0) words.push_back(stem);
+  }
+  return words;
+}
+
 // The generated module, with a line of prose in a comment and in a literal every fourth line.
 std::vector<std::string> ModuleWithProse(std::size_t lines) {
-  static const std::vector<std::string> words = {
-      "the", "customer", "record", "is", "written", "before", "each", "report", "total", "balance", "ledger",
-      "entries", "are", "posted", "when", "batch", "closes", "printer", "page", "header", "shows", "date",
-      "account", "number", "invoice", "payment", "received", "overdue", "notice", "sent", "again", "later"};
+  static const std::vector<std::string> words = Vocabulary();
   std::vector<std::string> module = bench::GeneratedModule(lines);
+  std::size_t next = 0;
   for (std::size_t i = 0; i < module.size(); i += 4) {
     std::string prose;
-    for (std::size_t k = 0; k < 8; ++k) prose += " " + words[(i * 7 + k * 13) % words.size()];
+    for (std::size_t k = 0; k < 8; ++k, ++next) prose += " " + words[next % words.size()];
     module[i] = (i % 8 == 0 ? "Msg = \"" + prose + "\"" : "'" + prose);
   }
   return module;
@@ -81,6 +98,7 @@ void BM_SpellCheckedPassZero(benchmark::State& state) {
     benchmark::DoNotOptimize(formatter.OutputLines.data());
   }
   state.counters["questioned"] = dialog.Shown;
+  state.counters["distinct_words"] = static_cast<double>(Vocabulary().size());
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
 }
 BENCHMARK(BM_SpellCheckedPassZero)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
