@@ -1,5 +1,5 @@
 // Every help context the program names has its topic; a help window belongs to the window that
-// opens it; F1 finds the nearest help context.
+// opens it; F1 finds the nearest help context; the program's Help menu and windows open theirs.
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -12,13 +12,21 @@
 
 #include <set>
 
+#include "DesktopFixture.h"
+#include "app/frmAutoFormatSource.h"
 #include "help/HelpWindow.h"
+#include "settings/frmOptions.h"
+#include "spell/frmSpellDialog.h"
 
+using namespace tidemark;
 using namespace tidemark::gui;
 
 class HelpWindowTest : public QObject {
   Q_OBJECT
  private slots:
+  // As the program installs it at start-up.
+  void initTestCase() { InstallHelpKey(*qApp); }
+
   void everyNamedContextHasAReadableTopic() {
     // The contents, the main window, the options dialog and its ten pages, the spelling
     // dialog, the project window and the view windows.
@@ -82,7 +90,6 @@ class HelpWindowTest : public QObject {
   }
 
   void f1OpensTheNearestContext() {
-    InstallHelpKey(*qApp);
     QDialog dialog;
     auto* outer = new QWidget(&dialog);
     auto* edit = new QLineEdit(outer);
@@ -101,6 +108,24 @@ class HelpWindowTest : public QObject {
     QTest::keyClick(edit, Qt::Key_F1);
     QCOMPARE(help->Context(), 17);
     QCOMPARE(HelpContextOf(nullptr), 0);
+  }
+
+  void theProgramsWindowsOpenTheirTopics() {
+    test::DesktopFixture desktop;
+    gui::TfrmMain& main = desktop.main();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.findChild<QAction*>("mnuHelpContents")->trigger();
+    auto* help = main.findChild<THelpWindow*>();
+    QVERIFY(help);
+    QCOMPARE(help->Context(), 0);
+    main.activateWindow();
+    QTest::keyClick(&main, Qt::Key_F1);
+    QCOMPARE(help->Context(), 2);
+    main.OpenProject(test::ExampleProject().string());
+    QVERIFY(main.ProjectWindow);
+    QCOMPARE(HelpContextOf(main.ProjectWindow), 63);
+    QCOMPARE(HelpContextOf(desktop.application->frmOptions), 7);
+    QCOMPARE(HelpContextOf(desktop.application->frmSpellDialog.get()), 31);
   }
 };
 
