@@ -1,10 +1,9 @@
 #include "ParallelRun.h"
 
+#include <memory>
 #include <optional>
 
-#include "platform/FileBatch.h"
 #include "run/ModuleStep.h"
-#include "run/ProcessingRun.h"
 
 namespace tidemark::cli {
 
@@ -14,36 +13,37 @@ namespace {
 struct TJobStep {
   TRunState run;
   TRunOptions options;
-  TFileBatch batch;  // stays empty: a dry run stages nothing
   std::optional<TModuleStep> step;
 };
 
 }  // namespace
 
-void DryRunOnJobs(TSourceMgt& project, const TSettingsStore& settings, const TRunState& run, THost& host,
-                  const TRunOptions& options, const std::vector<TRunJob*>& jobs) {
-  const std::string OutputDir = options.OutputDir.empty() ? ResolveOutputDir(project, settings) : options.OutputDir;
-  std::vector<TVBModule*> ticked;
-  for (const auto& module : project.Modules) {
-    if (module->Selected) ticked.push_back(module.get());
-  }
-  std::vector<TJobStep> steps(jobs.size());
-  for (std::size_t job = 0; job < jobs.size(); ++job) {
+void TJobsLoop::Run(const std::vector<TVBModule*>& ticked, TModuleStep& step) {
+  std::vector<TJobStep> steps(jobs_.size());
+  for (std::size_t job = 0; job < jobs_.size(); ++job) {
     TJobStep& s = steps[job];
-    s.run = run;
-    s.options = options;
-    s.options.Observer = &jobs[job]->Observer();
-    s.step.emplace(project, settings, s.run, jobs[job]->Host(), s.options, OutputDir, s.batch);
+    s.run = run_;
+    s.options = options_;
+    s.options.Observer = &jobs_[job]->Observer();
+    s.options.Loop = nullptr;
+    s.step.emplace(step, s.run, jobs_[job]->Host(), s.options);
   }
 
-  const TProgressDisplay progress(host, "Processing...");
-  host.SetProgressLabel("Processing...");
-  host.SetProgressRange(0, static_cast<int>(ticked.size()));
-  RunInOrder(ticked.size(), static_cast<unsigned>(jobs.size()), [&](std::size_t item, unsigned job) -> TFinish {
-    steps[job].step->Process(*ticked[item]);
-    return [&host, item, finish = jobs[job]->Finish()] {
+  host_.SetProgressLabel("Processing...");
+  host_.SetProgressRange(0, static_cast<int>(ticked.size()));
+  RunInOrder(ticked.size(), static_cast<unsigned>(jobs_.size()), [&](std::size_t item, unsigned job) -> TFinish {
+    TVBModule& module = *ticked[item];
+    // A module whose turn never comes (an error before it ends the run) is unloaded all the same.
+    const std::shared_ptr<TVBModule> unload(&module, [](TVBModule* m) { TSourceMgt::UnloadText(*m); });
+    std::optional<TStyledModule> styled = steps[job].step->Style(module);
+    // What a dry run reports is made on the job; a styled file is staged in the modules' order.
+    const bool stage = styled && !options_.DryRun;
+    if (styled && options_.DryRun) steps[job].step->Complete(module, *styled);
+    if (!stage) styled.reset();
+    return [this, &step, item, unload, styled = std::move(styled), finish = jobs_[job]->Finish()] {
       finish();
-      host.SetProgress(static_cast<int>(item + 1));
+      if (styled) step.Complete(*unload, *styled);
+      host_.SetProgress(static_cast<int>(item + 1));
     };
   });
 }

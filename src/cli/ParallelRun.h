@@ -1,17 +1,17 @@
-// check and diff over a project's ticked modules on several jobs. Each job styles its modules
-// with the run's own module step, through a host and an observer of its own that keep what
-// they print; a module's turn to print comes once every module before it has printed, so the
-// output is the output of one job, in the same order (RunInOrder). A job holds one module's
-// text at a time.
+// The processing run's modules on several jobs (check, diff and format). Each job styles its
+// modules with a module step of its own, through a host and an observer of its own that keep
+// what they print; a module's turn to print comes once every module before it has printed
+// (RunInOrder), so that the output is the output of one job, in the same order. A dry run
+// reports each module on its job; a run that writes stages each styled file at its turn,
+// through the run's own step. A job holds one module's text at a time, and no more than jobs
+// modules wait for their turn.
 #pragma once
 
 #include <vector>
 
 #include "OrderedJobs.h"
 #include "platform/Host.h"
-#include "project/SourceMgt.h"
 #include "run/RunOptions.h"
-#include "settings/SettingsStore.h"
 #include "text/RunState.h"
 
 namespace tidemark::cli {
@@ -26,9 +26,20 @@ class TRunJob {
   virtual TFinish Finish() = 0;
 };
 
-// The dry run (options.DryRun, no spelling check) on one thread per job; host shows the
-// modules finished as its progress. Nothing else may touch the project while it runs.
-void DryRunOnJobs(TSourceMgt& project, const TSettingsStore& settings, const TRunState& run, THost& host,
-                  const TRunOptions& options, const std::vector<TRunJob*>& jobs);
+// The run's module loop on the jobs; host shows the modules finished as its progress. Nothing
+// else may touch the project while it runs. Spelling is checked on one job only.
+class TJobsLoop : public TModuleLoop {
+ public:
+  TJobsLoop(THost& host, const TRunState& run, const TRunOptions& options, std::vector<TRunJob*> jobs)
+      : host_(host), run_(run), options_(options), jobs_(std::move(jobs)) {}
+
+  void Run(const std::vector<TVBModule*>& ticked, TModuleStep& step) override;
+
+ private:
+  THost& host_;
+  const TRunState& run_;
+  const TRunOptions& options_;
+  std::vector<TRunJob*> jobs_;
+};
 
 }  // namespace tidemark::cli

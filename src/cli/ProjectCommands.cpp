@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "CapturedOutput.h"
@@ -45,7 +46,7 @@ struct ProjectOptions {
   bool sideBySide = false;        // diff --side-by-side
   bool verify = false;            // format and check --verify
   bool inPlace = false;           // format --in-place
-  unsigned jobs = DefaultJobs();  // check and diff --jobs N
+  unsigned jobs = DefaultJobs();  // --jobs N
 };
 
 // What changes in a module, by the bytes its styled file has: "3 lines", or "line ends" for a
@@ -184,12 +185,12 @@ void RefuseSourceDirectory(const TSourceMgt& project, const std::string& OutputD
   }
 }
 
-// The jobs of check and diff when they run more than one (never with the spelling report,
-// whose engine and questions belong to one thread).
+// The jobs of a run when it has more than one (never with the spelling report, whose engine
+// and questions belong to one thread).
 std::vector<std::unique_ptr<ReporterJob>> MakeJobs(Mode mode, const ProjectOptions& options, TConsoleHost& host,
                                                    Reporter& reporter, const TSpellingReport* spelling) {
   std::vector<std::unique_ptr<ReporterJob>> jobs;
-  if (mode == Mode::Format || options.jobs <= 1 || spelling) return jobs;
+  if (options.jobs <= 1 || spelling) return jobs;
   for (unsigned job = 0; job < options.jobs; ++job) {
     jobs.push_back(std::make_unique<ReporterJob>(mode, options.sideBySide, host, reporter));
   }
@@ -214,11 +215,11 @@ void RunProject(Mode mode, const ProjectOptions& options, const TSettingsStore& 
   runOptions.Verify = options.verify;
   if (spelling) runOptions.Spelling = &spelling->Checker();
   if (!options.output.empty()) runOptions.OutputDir = fs::absolute(options.output).string();
+  std::optional<TJobsLoop> loop;
   if (!jobs.empty()) {
     std::vector<TRunJob*> runJobs;
     for (const auto& job : jobs) runJobs.push_back(job.get());
-    DryRunOnJobs(*project, settings, run, host, runOptions, runJobs);
-    return;
+    runOptions.Loop = &loop.emplace(host, run, runOptions, std::move(runJobs));
   }
   if (mode != Mode::Format) {
     ProcessingRun(*project, settings, run, host, runOptions);
@@ -332,11 +333,9 @@ void AddCommand(CLI::App& app, int& exitCode, Mode mode, const char* name, const
     inputs->required();
     command->add_flag("--verify", options->verify, "refuse a module whose styled text changes what the program does");
   }
-  if (mode != Mode::Format) {
-    command->add_option("--jobs", options->jobs, "modules styled at the same time (default: the number of cores)")
-        ->check(CLI::Range(1u, 1024u))
-        ->type_name("N");
-  }
+  command->add_option("--jobs", options->jobs, "modules styled at the same time (default: the number of cores)")
+      ->check(CLI::Range(1u, 1024u))
+      ->type_name("N");
   command->add_option("--only", options->only, "process only these modules, by file name")
       ->delimiter(',')
       ->type_name("NAME,...")

@@ -1,7 +1,7 @@
-// check and diff on several jobs print what one job prints, byte for byte and in the same
-// order, on a project whose modules differ in size (a large one early, so later ones finish
-// first) and include modules the reader refuses and modules --verify refuses, and on the same
-// modules given as files.
+// check, diff and format on several jobs print (and format writes) what one job prints, byte
+// for byte and in the same order, on a project whose modules differ in size (a large one
+// early, so later ones finish first) and include modules the reader refuses and modules
+// --verify refuses, and check and diff on the same modules given as files.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 // A For whose styled Next would open a literal: --verify refuses it (see VerifyTest).
 constexpr const char* kStrayQuote = "Sub S ()\r\n    For \"n = 1 To 2\r\n    Next\r\nEnd Sub\r\n";
 
+std::string ModuleName(int i) { return "M" + std::to_string(i) + ".BAS"; }
+
 std::string Module(int i, int lines) {
   std::string text = "Sub P" + std::to_string(i) + " ()\r\n";
   for (int k = 0; k < lines; ++k) {
@@ -30,7 +32,7 @@ class Jobs : public ::testing::Test {
   void SetUp() override {
     std::string mak;
     for (int i = 0; i < 60; ++i) {
-      const std::string name = "M" + std::to_string(i) + ".BAS";
+      const std::string name = ModuleName(i);
       mak += name + "\r\n";
       if (i % 17 == 5) {
         WriteFileBytes(work / name, kStrayQuote);
@@ -52,7 +54,7 @@ class Jobs : public ::testing::Test {
     if (args.back() == "files") {
       args.pop_back();
       for (int i = 0; i < 60; ++i) {
-        if (i != 41) args.push_back((work / ("M" + std::to_string(i) + ".BAS")).string());
+        if (i != 41) args.push_back((work / ModuleName(i)).string());
       }
     } else {
       args.insert(args.begin() + 1, (work / "P.MAK").string());
@@ -96,6 +98,26 @@ TEST_F(Jobs, FourJobsPrintWhatOneJobPrints) {
     EXPECT_NE(one.out.find("M59.BAS"), std::string::npos);
     EXPECT_LT(one.out.find("M1.BAS"), one.out.find("M2.BAS"));
   }
+}
+
+TEST_F(Jobs, FormatOnFourJobsWritesWhatOneJobWrites) {
+  // Both runs write into the same directory, since the messages name it; the first is moved away.
+  const fs::path output = work / "STYLED";
+  const fs::path first = work / "FIRST";
+  const auto args = [&](const char* jobs) { return Args({"format", "--verify", "--output", output.string()}, jobs); };
+  const CliResult one = RunCli(args("1"), home.path());
+  fs::rename(output, first);
+  const CliResult four = RunCli(args("4"), home.path());
+  EXPECT_EQ(four.exitCode, one.exitCode);
+  EXPECT_EQ(four.out, one.out);
+  EXPECT_EQ(four.err, one.err);
+  EXPECT_EQ(SnapshotFiles(output), SnapshotFiles(first));
+  // A real run: the modules refused or unreadable are named, the others written.
+  EXPECT_EQ(one.exitCode, 2) << one.err;
+  EXPECT_NE(one.err.find("Not written: "), std::string::npos) << one.err;
+  EXPECT_TRUE(fs::exists(first / "M59.BAS"));
+  EXPECT_FALSE(fs::exists(first / ModuleName(5)));
+  EXPECT_LT(one.out.find("M1.BAS"), one.out.find("M2.BAS"));
 }
 
 TEST_F(Jobs, JobsOutOfRangeIsBadUsage) {

@@ -1,6 +1,7 @@
 #include "platform/DateText.h"
 
 #include <ctime>
+#include <optional>
 
 namespace tidemark {
 
@@ -8,10 +9,21 @@ std::string ShortDateText(int year, int month, int day) {
   return std::to_string(month) + '/' + std::to_string(day) + '/' + std::to_string(year);
 }
 
-std::string TodayShortDate() {
+namespace {
+
+// Into a buffer of the caller's: the jobs of a run ask for the date side by side.
+std::optional<std::tm> LocalNow() {
   const std::time_t now = std::time(nullptr);
-  const std::tm* local = std::localtime(&now);
-  if (local == nullptr) return {};
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr) return std::nullopt;
+  return local;
+}
+
+}  // namespace
+
+std::string TodayShortDate() {
+  const auto local = LocalNow();
+  if (!local) return {};
   return ShortDateText(local->tm_year + 1900, local->tm_mon + 1, local->tm_mday);
 }
 
@@ -25,9 +37,8 @@ std::string LongTimeText(int hour, int minute, int second) {
 }
 
 std::string NowLongTime() {
-  const std::time_t now = std::time(nullptr);
-  const std::tm* local = std::localtime(&now);
-  if (local == nullptr) return {};
+  const auto local = LocalNow();
+  if (!local) return {};
   return LongTimeText(local->tm_hour, local->tm_min, local->tm_sec);
 }
 

@@ -223,13 +223,18 @@ TCachedLookups::~TCachedLookups() { paths_.CacheLookups(false); }
 
 void TDosPaths::CacheLookups(bool on) {
   if (on) {
-    cache_.emplace();
+    cache_ = std::make_unique<TCache>();
   } else {
     cache_.reset();
   }
 }
 
+std::unique_lock<std::recursive_mutex> TDosPaths::LockCache() const {
+  return cache_ ? std::unique_lock(cache_->lock) : std::unique_lock<std::recursive_mutex>();
+}
+
 std::optional<fs::path> TDosPaths::Locate(std::string_view dosPath) const {
+  const auto locked = LockCache();
   // A NUL would end the name early in every system call.
   if (dosPath.find('\0') != std::string_view::npos) return std::nullopt;
   const std::size_t cut = dosPath.find_last_of("\\/");
@@ -320,6 +325,7 @@ std::optional<fs::path> TDosPaths::LocateWhole(std::string_view dosPath) const {
 }
 
 std::optional<fs::path> TDosPaths::ForReading(std::string_view dosPath) const {
+  const auto locked = LockCache();
   const auto located = Locate(dosPath);
   if (!located) return std::nullopt;
   const auto resolved = Resolve(*located);
@@ -328,6 +334,7 @@ std::optional<fs::path> TDosPaths::ForReading(std::string_view dosPath) const {
 }
 
 std::optional<fs::path> TDosPaths::ForWriting(std::string_view dosPath) const {
+  const auto locked = LockCache();
   const auto located = Locate(dosPath);
   if (!located) return std::nullopt;
   const fs::path name = located->filename();

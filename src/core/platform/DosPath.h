@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -72,6 +74,7 @@ class TDosPaths {
   // While on, each directory is listed and resolved once and lookups use what was found then:
   // for reading a project file of many lines, and for a run until it puts its files in place,
   // during which the directories do not change (the run's own files are temporary until then).
+  // Lookups may run on several threads at once, the cache's under its lock.
   void CacheLookups(bool on);
 
  private:
@@ -97,7 +100,9 @@ class TDosPaths {
     TByName<std::optional<std::filesystem::path>> resolvedDirs;
     // By the directory part of a path as the user wrote it, separator included.
     TByName<std::optional<std::filesystem::path>> locatedDirs;
+    std::recursive_mutex lock;  // held by each public lookup, which may call another
   };
+  std::unique_lock<std::recursive_mutex> LockCache() const;
 
   std::optional<std::filesystem::path> LocateWhole(std::string_view dosPath) const;
   const TListing& ListingOf(std::string_view dir) const;
@@ -112,7 +117,7 @@ class TDosPaths {
   // Resolved, without a trailing separator.
   std::vector<std::string> roots_;
   std::optional<std::string> outputRoot_;
-  mutable std::optional<TCache> cache_;
+  mutable std::unique_ptr<TCache> cache_;
 };
 
 }  // namespace tidemark

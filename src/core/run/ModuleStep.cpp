@@ -22,12 +22,17 @@ namespace {
 class TUnloadWhenDone {
  public:
   explicit TUnloadWhenDone(TVBModule& module) : module_(module) {}
-  ~TUnloadWhenDone() { TSourceMgt::UnloadText(module_); }
+  ~TUnloadWhenDone() {
+    if (!kept_) TSourceMgt::UnloadText(module_);
+  }
   TUnloadWhenDone(const TUnloadWhenDone&) = delete;
   TUnloadWhenDone& operator=(const TUnloadWhenDone&) = delete;
+  // The text stays for the second half of the module's processing, which unloads it.
+  void Keep() { kept_ = true; }
 
  private:
   TVBModule& module_;
+  bool kept_ = false;
 };
 
 // The module as its project file line names it, shorter than its whole path.
@@ -52,6 +57,17 @@ TModuleStep::TModuleStep(TSourceMgt& project, const TSettingsStore& settings, TR
       styler_(settings, run, host, options.HeaderDate, options.Spelling) {
   if (!options.DryRun) FindNameClashes();
 }
+
+TModuleStep::TModuleStep(const TModuleStep& runStep, TRunState& run, THost& host, const TRunOptions& options)
+    : project_(runStep.project_),
+      settings_(runStep.settings_),
+      run_(run),
+      host_(host),
+      options_(options),
+      outputDir_(runStep.outputDir_),
+      batch_(runStep.batch_),
+      styler_(settings_, run, host, options.HeaderDate, options.Spelling),
+      clashes_(runStep.clashes_) {}
 
 // Every module is written under its bare file name: two modules of one name from different
 // directories would land on one file, and the later would silently replace the earlier.
@@ -129,9 +145,14 @@ void TModuleStep::StageStyledFile(TVBModule& module, const TLines& styled) {
 
 void TModuleStep::Process(TVBModule& module) {
   const TUnloadWhenDone unload(module);
+  if (const auto styled = Style(module)) Complete(module, *styled);
+}
+
+std::optional<TStyledModule> TModuleStep::Style(TVBModule& module) {
+  TUnloadWhenDone unload(module);
   if (const auto clash = clashes_.find(&module); clash != clashes_.end()) {
     LeaveOut(module, clash->second);
-    return;
+    return std::nullopt;
   }
   if (!project_.LoadText(module)) {
     // Writing the stand-in text would put "NOT AVAILABLE" where the module's code belongs.
@@ -141,7 +162,7 @@ void TModuleStep::Process(TVBModule& module) {
                                    : module.SourcePath + std::string(ModuleFileProblem(state)) + Unprocessed(module);
     host_.MessageDlg(reason, TMsgDlgType::Warning, TMsgDlgButtons::OK);
     LeaveOut(module, reason);
-    return;
+    return std::nullopt;
   }
 
   const std::vector<std::string> source = TextsOf(module.Text);
@@ -154,10 +175,15 @@ void TModuleStep::Process(TVBModule& module) {
     const std::string reason = "Unable to style " + module.FileName + ": " + e.what() + "; " + Unprocessed(module);
     host_.MessageDlg(reason, TMsgDlgType::Warning, TMsgDlgButtons::OK);
     LeaveOut(module, reason);
-    return;
+    return std::nullopt;
   }
-  if (run_.RunCancelled || RefuseChangedMeaning(module, source, styled.Lines)) return;
+  if (run_.RunCancelled || RefuseChangedMeaning(module, source, styled.Lines)) return std::nullopt;
+  unload.Keep();
+  return styled;
+}
 
+void TModuleStep::Complete(TVBModule& module, const TStyledModule& styled) {
+  const TUnloadWhenDone unload(module);
   if (!options_.DryRun) {
     if (settings_.Checked(Setting::PreviewBeforeSaving) && options_.Preview &&
         options_.Preview->ShowPreview("File: " + module.FileName, module.Text, styled.Lines)) {

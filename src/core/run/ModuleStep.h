@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,20 @@ class TModuleStep {
   TModuleStep(TSourceMgt& project, const TSettingsStore& settings, TRunState& run, THost& host,
               const TRunOptions& options, std::string OutputDir, TFileBatch& batch);
 
+  // A job's step beside the run's: the same project, settings, output directory and name
+  // clashes (told once, by the run's step), with the job's own state, host and options.
+  TModuleStep(const TModuleStep& runStep, TRunState& run, THost& host, const TRunOptions& options);
+
   // Styles a ticked module and, in a run that writes, stages its styled file. Raises
   // EInOutError when the styled file cannot be written, which ends the run.
   void Process(TVBModule& module);
+
+  // Process in two halves, for jobs that style modules side by side: Style loads and styles
+  // the module (none when it is left out, its text unloaded), which jobs may do at once on
+  // their own steps; Complete, in the modules' order, stages the styled file or (a dry run)
+  // marks the module Processed, reports it and unloads its text.
+  std::optional<TStyledModule> Style(TVBModule& module);
+  void Complete(TVBModule& module, const TStyledModule& styled);
 
   struct TStaged {
     TVBModule* Module;

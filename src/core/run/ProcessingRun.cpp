@@ -81,9 +81,17 @@ TRunResult ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, TR
   try {
     // Nothing of the run is in place before the commit: the directories stay as they were.
     const TCachedLookups cached(project.Paths);
-    for (auto& module : project.Modules) {
-      if (run.RunCancelled) break;
-      if (module->Selected) step.Process(*module);
+    if (options.Loop) {
+      std::vector<TVBModule*> ticked;
+      for (auto& module : project.Modules) {
+        if (module->Selected) ticked.push_back(module.get());
+      }
+      options.Loop->Run(ticked, step);
+    } else {
+      for (auto& module : project.Modules) {
+        if (run.RunCancelled) break;
+        if (module->Selected) step.Process(*module);
+      }
     }
     if (!options.DryRun && CopiesProjectFile(settings)) {
       StageFlattenedProject(project, OutputDir, batch, host, !run.RunCancelled);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "project/VBModule.h"
 #include "run/Preview.h"
@@ -13,6 +14,7 @@
 
 namespace tidemark {
 
+class TModuleStep;
 class TSpellChecker;
 
 class TRunObserver {
@@ -24,6 +26,15 @@ class TRunObserver {
   // A ticked module the run leaves without a styled file (a dry run: without a styled text),
   // with the reason the user was shown. It is not Processed.
   virtual void ModuleLeftOut(const TVBModule& module, std::string_view reason) = 0;
+};
+
+// How the ticked modules of a run go through its module step: the command line styles them on
+// several threads, each with a step of its own (TModuleStep::Style), and completes them in
+// their order through the run's step (TModuleStep::Complete), as one thread would.
+class TModuleLoop {
+ public:
+  virtual ~TModuleLoop() = default;
+  virtual void Run(const std::vector<TVBModule*>& ticked, TModuleStep& step) = 0;
 };
 
 struct TRunOptions {
@@ -44,6 +55,8 @@ struct TRunOptions {
   TRunObserver* Observer = nullptr;
   // The spelling check of pass 0 when SpellingPerform is on; none checks no spelling.
   TSpellChecker* Spelling = nullptr;
+  // None processes the ticked modules one after the other, stopping when the run is cancelled.
+  TModuleLoop* Loop = nullptr;
   // What the front end does where the run gives the user the main window back: once the
   // modules are done, ahead of the deletion question, and once the run has returned, before
   // pending window messages go through ahead of "Conversion Completed." (the desktop program
