@@ -7,8 +7,10 @@ namespace tidemark {
 
 // The queries count the ones below a position at every level: where the processor has a
 // popcount instruction they are built a second time to use it, chosen when the program loads,
-// so that the program still runs on a processor without one.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__linux__)
+// so that the program still runs on a processor without one. Not under ThreadSanitizer, whose
+// instrumented chooser would run before its runtime is up.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__linux__) && \
+    !defined(__SANITIZE_THREAD__)
 #define TIDEMARK_WITH_POPCNT __attribute__((target_clones("popcnt", "default")))
 #else
 #define TIDEMARK_WITH_POPCNT

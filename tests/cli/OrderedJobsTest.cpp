@@ -1,0 +1,76 @@
+// RunInOrder on many threads: every item finished once and in order, never more than jobs items
+// taken and not yet finished, and an error (of a work or of a finishing step) raised once every
+// item before it is finished, with no item after it finished. The works take random times, so
+// that items complete out of order and jobs meet at the finishing step.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "OrderedJobs.h"
+
+namespace tidemark::cli {
+namespace {
+
+struct Case {
+  const char* name;
+  std::size_t failingWork;    // count: none
+  std::size_t failingFinish;  // count: none
+};
+
+TEST(OrderedJobs, FinishesInOrderWithinTheBoundAndStopsAtTheFirstError) {
+  constexpr std::size_t kCount = 3'000;
+  const Case cases[] = {{"no error", kCount, kCount}, {"work", 1'234, kCount}, {"finish", kCount, 777},
+                        {"both, work first", 500, 600}, {"both, finish first", 900, 800}};
+  for (const unsigned jobs : {2u, 5u, 16u}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs));
+      std::vector<std::size_t> finished;  // touched by the finishing steps only, one at a time
+      std::atomic<int> open{0};           // taken and not finished
+      std::atomic<int> most{0};
+      std::atomic<std::size_t> worked{0};
+      std::string error;
+      try {
+        RunInOrder(kCount, jobs, [&](std::size_t item, unsigned job) -> TFinish {
+          EXPECT_LT(job, jobs);
+          const int now = ++open;
+          for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+          }
+          thread_local std::minstd_rand random(static_cast<unsigned>(item));
+          if (random() % 7 == 0) std::this_thread::sleep_for(std::chrono::microseconds(random() % 300));
+          ++worked;
+          if (item == c.failingWork) {
+            --open;
+            throw std::runtime_error("work " + std::to_string(item));
+          }
+          return [&, item] {
+            --open;
+            if (item == c.failingFinish) throw std::runtime_error("finish " + std::to_string(item));
+            finished.push_back(item);
+          };
+        });
+      } catch (const std::runtime_error& e) {
+        error = e.what();
+      }
+      const std::size_t first = std::min(c.failingWork, c.failingFinish);
+      std::vector<std::size_t> expected(first);
+      for (std::size_t i = 0; i < first; ++i) expected[i] = i;
+      EXPECT_EQ(finished, expected);
+      EXPECT_EQ(error, first == kCount ? ""
+                       : first == c.failingWork ? "work " + std::to_string(first)
+                                                : "finish " + std::to_string(first));
+      EXPECT_LE(most.load(), static_cast<int>(jobs));
+      EXPECT_GT(most.load(), 1) << "the jobs never ran side by side";
+      if (first == kCount) {
+        EXPECT_EQ(worked.load(), kCount);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tidemark::cli
