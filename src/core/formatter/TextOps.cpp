@@ -36,11 +36,6 @@ std::string TrimLeft(std::string_view s) { return std::string(TrimLeftView(s)); 
 std::string TrimRight(std::string_view s) { return std::string(TrimRightView(s)); }
 std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
-int LeadingBlanks(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(kBlank);
-  return static_cast<int>(first == std::string_view::npos ? s.size() : first);
-}
-
 int PosOf(std::string_view sub, std::string_view s) { return PosFrom(1, s, sub); }
 
 int PosFrom(int start, std::string_view s, std::string_view sub) {

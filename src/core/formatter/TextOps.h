@@ -18,7 +18,7 @@ std::string RightStr(std::string_view s, int n);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 std::string Trim(std::string_view s);
-int LeadingBlanks(std::string_view s);
+inline int LeadingBlanks(std::string_view s) { return static_cast<int>(BlanksAtStart(s)); }
 int PosOf(std::string_view sub, std::string_view s);  // an empty sub is never found
 int PosFrom(int start, std::string_view s, std::string_view sub);
 std::string RepeatText(std::string_view pattern, int n);

@@ -1,14 +1,26 @@
 // The blanks around a text. Only the space counts: the pass expands tabs before it looks.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace tidemark {
 
-inline std::string_view TrimLeftView(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string_view() : s.substr(first);
+// The blanks s begins with. Indented lines are read many times over: their indentation is
+// skipped eight blanks at a time.
+inline std::size_t BlanksAtStart(std::string_view s) {
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
+  std::size_t i = 0;
+  for (std::uint64_t word = 0; i + 8 <= s.size(); i += 8) {
+    std::memcpy(&word, s.data() + i, 8);
+    if (word != kEightBlanks) break;
+  }
+  while (i < s.size() && s[i] == ' ') ++i;
+  return i;
 }
+
+inline std::string_view TrimLeftView(std::string_view s) { return s.substr(BlanksAtStart(s)); }
 
 inline std::string_view TrimRightView(std::string_view s) {
   const std::size_t last = s.find_last_not_of(' ');

@@ -15,9 +15,13 @@ std::string_view WordBeforeBlank(std::string_view t) {
   return end > 0 && end < t.size() && t[end] == ' ' ? t.substr(0, end) : std::string_view();
 }
 
+// Dim, ReDim, Const, Global and Static have 3, 5 or 6 letters: most lines are told by that.
+bool MayBeDeclarationWord(std::string_view first) { return first.size() == 3 || first.size() == 5 || first.size() == 6; }
+
 }  // namespace
 
 TDeclarationHead DeclarationHead(std::string_view first, std::string_view second) {
+  if (!MayBeDeclarationWord(first)) return {};
   const bool variables = SameText(first, "DIM") || SameText(first, "REDIM") || SameText(first, "GLOBAL") ||
                          SameText(first, "STATIC");
   if (SameText(first, "CONST")) return {TDeclarationKind::Constants, 1};
@@ -30,7 +34,7 @@ TDeclarationHead DeclarationHead(std::string_view first, std::string_view second
 TDeclarationHead DeclarationHeadOf(std::string_view statement) {
   const std::string_view t = TrimLeftView(statement);
   const std::string_view first = WordBeforeBlank(t);
-  if (first.empty()) return {};
+  if (!MayBeDeclarationWord(first)) return {};
   return DeclarationHead(first, WordBeforeBlank(TrimLeftView(t.substr(first.size()))));
 }
 
