@@ -1,8 +1,9 @@
 // Whole runs of the tidemark-vb program as a user starts them, each timed against a baseline
 // started in the same iteration, so that a shared, loaded machine slows both alike: check of
-// 2,000 modules against cat of the same files, check with --jobs N against --jobs 1, and format
-// of a 50-module project against check of it. The modules are the generated ones of bench/ at
-// sizes from 100 to 600 lines and, every tenth, a module or form of the example project. The
+// 2,000 modules against cat of the same files, check and format with --jobs N against --jobs 1,
+// format of a 50-module project against check of it, and format-file of a 26,000-line module.
+// The modules are the generated ones of bench/ at sizes from 100 to 600 lines and, every
+// tenth, a module or form of the example project. The
 // counter "load" is the machine's one-minute load average when the benchmark ended; on a shared
 // machine BM_IndependentChecks tells how many cores the benchmark really gets: N processes of
 // check --jobs 1 side by side against one, which no sharing inside the program slows.
@@ -63,10 +64,14 @@ std::unique_ptr<BenchProject> MakeProject(int count) {
   return project;
 }
 
-const BenchProject& Project(int count) {
-  // An empty settings directory: no VB.INI of the user's changes the tab width.
+// An empty settings directory: no VB.INI of the user's changes the tab width.
+void UseEmptySettings() {
   static const test::TempDir home;
   setenv("TIDEMARK_HOME", home.path().c_str(), 1);
+}
+
+const BenchProject& Project(int count) {
+  UseEmptySettings();
   static std::map<int, std::unique_ptr<BenchProject>> made;
   auto& project = made[count];
   if (!project) project = MakeProject(count);
@@ -180,14 +185,40 @@ void BM_IndependentChecks(benchmark::State& state) {
   state.counters.erase("x_one");
 }
 
-// format runs one job, check here too: the difference is the cost of the writing.
+// format into an empty output directory (a file that holds its bytes already is left alone).
+double FormatSeconds(const BenchProject& project, const std::string& jobs) {
+  const fs::path output = project.dir / "STYLED";
+  fs::remove_all(output);
+  return Seconds(Cli({"format", project.mak, "--output", output.string(), "--jobs", jobs}, {}));
+}
+
+// Both on one job: the difference is the cost of the writing.
 void BM_FormatAgainstCheck(benchmark::State& state) {
   const BenchProject& project = Project(50);
-  const std::string output = (project.dir / "STYLED").string();
   Against(
-      state, "x_check",
-      [&] { return Seconds(Cli({"format", project.mak, "--output", output}, {})); },
+      state, "x_check", [&] { return FormatSeconds(project, "1"); },
       [&] { return Seconds(Cli({"check", project.mak, "--jobs", "1"}, {})); });
+}
+
+// range(0) jobs of format against one, as BM_CheckJobs.
+void BM_FormatJobs(benchmark::State& state) {
+  const BenchProject& project = Project(2'000);
+  const std::string jobs = std::to_string(state.range(0));
+  Against(
+      state, "x_jobs1", [&] { return FormatSeconds(project, jobs); }, [&] { return FormatSeconds(project, "1"); });
+  state.counters["speedup"] = 1 / state.counters["x_jobs1"];
+  state.counters.erase("x_jobs1");
+}
+
+// The whole process of format-file on a generated module of 26,000 lines, all its passes,
+// against cat of the same file.
+void BM_FormatFileLargeModule(benchmark::State& state) {
+  static const test::TempDir dir;
+  const std::string file = (dir.path() / "LARGE.BAS").string();
+  test::WriteFileBytes(file, JoinLinesCRLF(bench::GeneratedModule(26'000), kSame));
+  UseEmptySettings();
+  Against(
+      state, "x_cat", [&] { return Seconds(Cli({"format-file", file}, {})); }, [&] { return Seconds({"cat", file}); });
 }
 
 }  // namespace
@@ -197,3 +228,5 @@ BENCHMARK(BM_CheckAgainstCatEveryStep)->Unit(benchmark::kMillisecond)->UseManual
 BENCHMARK(BM_CheckJobs)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(5.0);
 BENCHMARK(BM_IndependentChecks)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(5.0);
 BENCHMARK(BM_FormatAgainstCheck)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_FormatJobs)->Arg(15)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(5.0);
+BENCHMARK(BM_FormatFileLargeModule)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);

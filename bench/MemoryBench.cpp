@@ -83,6 +83,9 @@ void PeakOfPasses(benchmark::State& state, const std::vector<std::string>& sourc
   state.counters["styled"] = static_cast<double>(styled);
   state.counters["peak"] = static_cast<double>(peak);
   state.counters["peak/(source+styled)"] = static_cast<double>(peak) / static_cast<double>(input + styled);
+  // What the passes hold besides their output, in multiples of the source (target: at most 4).
+  state.counters["(peak-styled)/source"] =
+      (static_cast<double>(peak) - static_cast<double>(styled)) / static_cast<double>(input);
 }
 
 void BM_NestedIfs(benchmark::State& state) { PeakOfPasses(state, NestedIfs(static_cast<std::size_t>(state.range(0)))); }
