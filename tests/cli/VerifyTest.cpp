@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "CliRunner.h"
+#include "EverySwitchOn.h"
 #include "TestSupport.h"
+#include "settings/INIControls.h"
 
 namespace tidemark::test {
 namespace {
@@ -135,6 +137,32 @@ TEST_F(Verify, TheExampleProjectPasses) {
                                                                         : example / "ledger" / name))
         << name;
   }
+}
+
+// Code of later versions that the splits, the Next names and the comment frames once broke: a
+// date literal with colons, a Type member named Next, comments continued onto the next line.
+// With every setting on, --verify refuses none of them, and the styled text keeps each whole.
+TEST_F(Verify, RefusesNoneOfTheLaterVersionsCodeWithEverySettingOn) {
+  WriteINIControls(EverySwitchOn(), (home / "TIDEMARK.INI").string());
+  fs::copy_file(FixturePath("split-date-literals.in.bas"), work / "DATES.BAS");
+  fs::copy_file(FixturePath("continued-comments.in.bas"), work / "NODE.BAS");
+  WriteFileBytes(work / "LATER.MAK", "DATES.BAS\r\nNODE.BAS\r\n");
+  const std::string project = (work / "LATER.MAK").string();
+
+  const CliResult check = RunCli({"check", project, "--verify"}, home.path());
+  EXPECT_EQ(check.exitCode, 1) << check.err;
+  EXPECT_EQ(check.err.find("meaning"), std::string::npos) << check.err;
+
+  const CliResult format = RunCli({"format", project, "--verify", "--output", (work / "OUT").string()}, home.path());
+  ASSERT_EQ(format.exitCode, 0) << format.err;
+  const std::string dates = ReadFileBytes(work / "OUT" / "DATES.BAS");
+  const std::string node = ReadFileBytes(work / "OUT" / "NODE.BAS");
+  for (const char* line : {"d = #2/2/2004 3:00:00 PM#\r\n", "t = #10:30 PM#\r\n", "If t > #9:00# Then"}) {
+    EXPECT_NE(dates.find(line), std::string::npos) << line << " in\n" << dates;
+  }
+  EXPECT_NE(node.find("    Next As Long\r\n"), std::string::npos) << node;
+  EXPECT_NE(node.find("' so this one is the comment's too _\r\nx = 1: y = 2\r\n"), std::string::npos) << node;
+  EXPECT_NE(node.find("' the loop's own comment _\r\n        If j Then k = 1: Stop\r\n"), std::string::npos) << node;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "EverySwitchOn.h"
 #include "formatter/VBSrcFmt.h"
 #include "settings/SettingsStore.h"
 
@@ -25,10 +26,6 @@ std::vector<std::pair<std::string, std::string>> FixtureCases();
 int FixtureTabWidth(const std::string& name);
 // The golden inputs, then the example project's modules.
 std::vector<TModuleFile> AllModules();
-
-// Every check box on, block comments and Dim-As groups from two lines, headers before the
-// procedure; each radio group at its most active item.
-TSettingsStore EverySwitchOn();
 
 struct TConfiguration {
   std::string name;
