@@ -1,6 +1,6 @@
 // A pathological module: one line of a megabyte of «x = 1: » statements. Every scan of a line
-// must read it once; the figures stay far below 100 ms for the pass sequence with the defaults
-// and for the meaning check.
+// must read it once: the pass sequence with the defaults stays far below 100 ms; the meaning
+// check reads the source and the styled text, two megabytes, in linear time too.
 #include <benchmark/benchmark.h>
 
 #include <string>
