@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/CentreOnScreen.h"
 #include "widgets/Fonts.h"
 
 namespace tidemark::gui {
@@ -36,6 +37,7 @@ TfrmSaveOrLoad::TfrmSaveOrLoad(QWidget* parent)
   buttons->addStretch();
   layout->addLayout(buttons);
   setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
+  CentreOnScreen(*this);
 }
 
 TSaveOrLoad TfrmSaveOrLoad::Ask() { return static_cast<TSaveOrLoad>(exec()); }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/CentreOnScreen.h"
 #include "widgets/Fonts.h"
 
 namespace tidemark::gui {
@@ -54,6 +55,7 @@ TfrmSelectDirectory::TfrmSelectDirectory(QWidget* parent)
   panelLayout->addWidget(btnCancel);
   layout->addWidget(panel);
   resize(420, 320);
+  CentreOnScreen(*this);
 
   connect(DriveBox, &QComboBox::activated, this, [this](int index) {
     ChangeDirectory(HostPath(DriveBox->itemData(index).toString()));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "OptionsDialogFixture.h"
@@ -153,6 +154,7 @@ class CommentTemplatesTest : public QObject {
   void theSaveOrLoadQuestion() {
     TfrmSaveOrLoad question;
     QCOMPARE(question.windowTitle(), QString("Save or Load?"));
+    QCOMPARE(question.geometry().center(), question.screen()->availableGeometry().center());
     QVERIFY(!(question.windowFlags() & Qt::WindowSystemMenuHint));
     QVERIFY(question.findChild<QLabel*>()->text() ==
             "Do you wish to save the current comment header or load a new one?");

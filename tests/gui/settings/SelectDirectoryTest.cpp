@@ -1,5 +1,6 @@
 // The directory chooser: where it starts, what it lists, and what OK and Cancel give.
 #include <QDir>
+#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,6 +27,7 @@ class SelectDirectoryTest : public QObject {
     TfrmSelectDirectory chooser;
     QDir::setCurrent(previous);
     QCOMPARE(chooser.windowTitle(), QString("Directory Selector"));
+    QCOMPARE(chooser.geometry().center(), chooser.screen()->availableGeometry().center());
     QCOMPARE(chooser.Directory(), dir / "Work");
 
     chooser.show();
