@@ -39,18 +39,21 @@ std::string TSpellChecker::DictionaryName(int j) { return TextInfo(vts::Dictiona
 
 std::string TSpellChecker::DictionaryProblem() {
   if (handle_ == 0) return {};
+  const std::string passedOver = TextInfo(vts::PassedOver, 0);
+  const std::string notOne = "en_US.aff and en_US.dic in " + passedOver + " are not a dictionary";
   if (dictionary_ == 0) {
     return std::string("Unable to open spelling dictionary ") + kDictionaryFile +
-           " (en_US.aff and en_US.dic); spelling is not checked.";
+           " (en_US.aff and en_US.dic); spelling is not checked." + (passedOver.empty() ? "" : " " + notOne + ".");
   }
   std::string problem;
+  const auto say = [&problem](const std::string& sentence) { problem += (problem.empty() ? "" : " ") + sentence; };
+  if (!passedOver.empty()) say(notOne + "; " + TextInfo(vts::DictionaryPath, -1) + " is used instead.");
   for (int j = 1; j <= DictionaryCount(); ++j) {
     const int flags = engine_.VTSPELLDICTSTATUS(handle_, vts::DictionaryFlags, -j);
     if (flags & vts::Unreadable) {
-      problem += "Unable to read " + TextInfo(vts::DictionaryPath, -j) + "; its words are not used.";
+      say("Unable to read " + TextInfo(vts::DictionaryPath, -j) + "; its words are not used.");
     } else if (flags & vts::HasNotWords) {
-      problem += "Some lines of " + TextInfo(vts::DictionaryPath, -j) +
-                 " are not words; they are kept but not used.";
+      say("Some lines of " + TextInfo(vts::DictionaryPath, -j) + " are not words; they are kept but not used.");
     }
   }
   return problem;

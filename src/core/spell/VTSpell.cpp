@@ -59,6 +59,7 @@ struct TVTSpell::TSession {
   std::unique_ptr<Hunspell> main;
   std::string mainName;
   fs::path mainPath;
+  fs::path passedOver;
   TCustomDictionary custom;
   std::unordered_set<std::string> ignoredAll;
   // Kept for the life of the engine: a word is looked up once, its suggestions made once.
@@ -178,7 +179,11 @@ int TVTSpell::VTSPELLOPENDICTIONARY(std::uint16_t handle, const char* name, int)
   for (const auto& folder : folders_) {
     const fs::path aff = folder / (base + ".aff");
     const fs::path dic = folder / (base + ".dic");
-    if (!HoldsDictionary(aff, dic)) continue;
+    if (!HoldsDictionary(aff, dic)) {
+      std::error_code ec;
+      if (s->passedOver.empty() && (fs::exists(aff, ec) || fs::exists(dic, ec))) s->passedOver = folder;
+      continue;
+    }
     s->main = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
     s->mainName = name;
     s->mainPath = dic;
@@ -284,6 +289,7 @@ const char* TVTSpell::VTSPELLTEXTINFO(std::uint16_t handle, int code, int index)
     case vts::SaveError:
       if (s->saveError) answer = s->saveError.message();
       break;
+    case vts::PassedOver: answer = s->passedOver.string(); break;
     default: break;
   }
   return answer.c_str();

@@ -48,6 +48,7 @@ inline constexpr int DictionaryName = 102;
 inline constexpr int DictionaryPath = 103;
 inline constexpr int ChangedText = 109;
 inline constexpr int SaveError = 110;
+inline constexpr int PassedOver = 111;    // the first folder whose dictionary files hold none
 // VTSPELLDICTSTATUS
 inline constexpr int DictionaryFlags = 120;
 inline constexpr int AcceptsWords = 1;    // flag bits

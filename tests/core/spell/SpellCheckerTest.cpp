@@ -248,8 +248,8 @@ TEST(SpellChecker, AMissingDictionaryIsStoredNotSaid) {
             "Unable to open spelling dictionary american.vtd (en_US.aff and en_US.dic); spelling is not checked.");
 }
 
-// Files that are there but hold no dictionary count as none: checking with them would question
-// every word.
+// Files that are there but hold no dictionary count as none (checking with them would question
+// every word), and the user is told which ones were passed over.
 TEST(SpellChecker, ADictionaryThatCannotBeReadIsNone) {
   struct Row {
     const char* name;
@@ -282,13 +282,18 @@ TEST(SpellChecker, ADictionaryThatCannotBeReadIsNone) {
     row.make(home.path());
     SpellRig rig(home.path(), host, {home.path()});
     EXPECT_EQ(rig.checker.Dictionary(), 0) << row.name;
+    const std::string notOne = "en_US.aff and en_US.dic in " + home.path().string() + " are not a dictionary";
     EXPECT_EQ(rig.checker.DictionaryProblem(),
-              "Unable to open spelling dictionary american.vtd (en_US.aff and en_US.dic); spelling is not checked.")
+              "Unable to open spelling dictionary american.vtd (en_US.aff and en_US.dic); spelling is not checked. " +
+                  notOne + ".")
         << row.name;
     EXPECT_EQ(Check(rig, "house helo"), "house helo") << row.name;
     EXPECT_TRUE(rig.dialog.Questions.empty()) << row.name;
-    // With the system's dictionary behind it, that one is taken.
+    // With the system's dictionary behind it, that one is taken, and the user is told.
     SpellRig fallback(home.path(), host, {home.path(), test::kSystemDictionaries});
+    EXPECT_EQ(fallback.checker.DictionaryProblem(),
+              notOne + "; " + (test::kSystemDictionaries / "en_US.dic").string() + " is used instead.")
+        << row.name;
     Check(fallback, "house helo");
     EXPECT_EQ(fallback.dialog.Words(), Words{"helo"}) << row.name;
   }
