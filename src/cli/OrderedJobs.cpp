@@ -15,8 +15,8 @@ namespace {
 
 class TOrderedRun {
  public:
-  TOrderedRun(std::size_t count, unsigned jobs, const std::function<TFinish(std::size_t, unsigned)>& work)
-      : count_(count), work_(work), slots_(jobs) {}
+  TOrderedRun(std::size_t count, std::size_t window, const std::function<TFinish(std::size_t, unsigned)>& work)
+      : count_(count), work_(work), slots_(window) {}
 
   void Job(unsigned job) {
     for (;;) {
@@ -82,7 +82,8 @@ class TOrderedRun {
 
 }  // namespace
 
-void RunInOrder(std::size_t count, unsigned jobs, const std::function<TFinish(std::size_t item, unsigned job)>& work) {
+void RunInOrder(std::size_t count, unsigned jobs, std::size_t window,
+                const std::function<TFinish(std::size_t item, unsigned job)>& work) {
   jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, count));
   if (jobs <= 1) {
     for (std::size_t item = 0; item < count; ++item) {
@@ -90,7 +91,7 @@ void RunInOrder(std::size_t count, unsigned jobs, const std::function<TFinish(st
     }
     return;
   }
-  TOrderedRun run(count, jobs, work);
+  TOrderedRun run(count, std::max<std::size_t>(window, jobs), work);
   {
     std::vector<std::jthread> threads;
     for (unsigned job = 1; job < jobs; ++job) threads.emplace_back([&run, job] { run.Job(job); });

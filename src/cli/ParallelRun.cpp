@@ -31,7 +31,8 @@ void TJobsLoop::Run(const std::vector<TVBModule*>& ticked, TModuleStep& step) {
 
   host_.SetProgressLabel("Processing...");
   host_.SetProgressRange(0, static_cast<int>(ticked.size()));
-  RunInOrder(ticked.size(), static_cast<unsigned>(jobs_.size()), [&](std::size_t item, unsigned job) -> TFinish {
+  const std::size_t window = options_.DryRun ? window_ : jobs_.size();
+  RunInOrder(ticked.size(), static_cast<unsigned>(jobs_.size()), window, [&](std::size_t item, unsigned job) -> TFinish {
     TVBModule& module = *ticked[item];
     // A module whose turn never comes (an error before it ends the run) is unloaded all the same.
     const std::shared_ptr<TVBModule> unload(&module, [](TVBModule* m) { TSourceMgt::UnloadText(*m); });

@@ -3,8 +3,8 @@
 // what they print; a module's turn to print comes once every module before it has printed
 // (RunInOrder), so that the output is the output of one job, in the same order. A dry run
 // reports each module on its job; a run that writes stages each styled file at its turn,
-// through the run's own step. A job holds one module's text at a time, and no more than jobs
-// modules wait for their turn.
+// through the run's own step. A job holds one module's text at a time; at most window modules
+// are taken and not yet through their turn (jobs, in a run that writes: each holds its text).
 #pragma once
 
 #include <vector>
@@ -30,8 +30,9 @@ class TRunJob {
 // else may touch the project while it runs. Spelling is checked on one job only.
 class TJobsLoop : public TModuleLoop {
  public:
-  TJobsLoop(THost& host, const TRunState& run, const TRunOptions& options, std::vector<TRunJob*> jobs)
-      : host_(host), run_(run), options_(options), jobs_(std::move(jobs)) {}
+  TJobsLoop(THost& host, const TRunState& run, const TRunOptions& options, std::vector<TRunJob*> jobs,
+            std::size_t window)
+      : host_(host), run_(run), options_(options), jobs_(std::move(jobs)), window_(window) {}
 
   void Run(const std::vector<TVBModule*>& ticked, TModuleStep& step) override;
 
@@ -40,6 +41,7 @@ class TJobsLoop : public TModuleLoop {
   const TRunState& run_;
   const TRunOptions& options_;
   std::vector<TRunJob*> jobs_;
+  std::size_t window_;
 };
 
 }  // namespace tidemark::cli

@@ -185,6 +185,11 @@ void RefuseSourceDirectory(const TSourceMgt& project, const std::string& OutputD
   }
 }
 
+// How many modules may be taken and not yet through their turn: check prints a line for each,
+// so that a few per job let the jobs go on past a long module; diff keeps a module's
+// differences until its turn and format its styled text: one per job.
+std::size_t Window(Mode mode, std::size_t jobs) { return mode == Mode::Check ? 4 * jobs : jobs; }
+
 // The jobs of a run when it has more than one (never with the spelling report, whose engine
 // and questions belong to one thread).
 std::vector<std::unique_ptr<ReporterJob>> MakeJobs(Mode mode, const ProjectOptions& options, TConsoleHost& host,
@@ -219,7 +224,7 @@ void RunProject(Mode mode, const ProjectOptions& options, const TSettingsStore& 
   if (!jobs.empty()) {
     std::vector<TRunJob*> runJobs;
     for (const auto& job : jobs) runJobs.push_back(job.get());
-    runOptions.Loop = &loop.emplace(host, run, runOptions, std::move(runJobs));
+    runOptions.Loop = &loop.emplace(host, run, runOptions, std::move(runJobs), Window(mode, jobs.size()));
   }
   if (mode != Mode::Format) {
     ProcessingRun(*project, settings, run, host, runOptions);
@@ -260,18 +265,19 @@ void RunModuleFile(const ProjectOptions& options, const TSettingsStore& settings
   reporter.Report(input, input, file.source, EndsEveryLineCRLF(*bytes), file.styled.Lines, file.styled.Passes);
 }
 
-void RunModuleFiles(const ProjectOptions& options, const TSettingsStore& settings,
+void RunModuleFiles(Mode mode, const ProjectOptions& options, const TSettingsStore& settings,
                     const std::vector<std::string>& inputs, TConsoleHost& host, Reporter& reporter,
                     TSpellingReport* spelling, const std::vector<std::unique_ptr<ReporterJob>>& jobs) {
   if (jobs.empty()) {
     for (const std::string& input : inputs) RunModuleFile(options, settings, input, host, reporter, spelling);
     return;
   }
-  RunInOrder(inputs.size(), static_cast<unsigned>(jobs.size()), [&](std::size_t item, unsigned job) -> TFinish {
+  const auto work = [&](std::size_t item, unsigned job) -> TFinish {
     ReporterJob& side = *jobs[job];
     RunModuleFile(options, settings, inputs[item], side.ConsoleHost(), side.JobReporter(), nullptr);
     return side.Finish();
-  });
+  };
+  RunInOrder(inputs.size(), static_cast<unsigned>(jobs.size()), Window(mode, jobs.size()), work);
 }
 
 int Run(Mode mode, const ProjectOptions& options) {
@@ -296,7 +302,7 @@ int Run(Mode mode, const ProjectOptions& options) {
     } else {
       // The module files up to the next project, styled side by side.
       const auto end = std::find_if(input, options.inputs.end(), [](const std::string& i) { return IsProjectFile(i); });
-      RunModuleFiles(options, settings, {input, end}, host, reporter, spelling.get(), jobs);
+      RunModuleFiles(mode, options, settings, {input, end}, host, reporter, spelling.get(), jobs);
       input = end;
     }
   }

@@ -1,5 +1,5 @@
-// RunInOrder on many threads: every item finished once and in order, never more than jobs items
-// taken and not yet finished, and an error (of a work or of a finishing step) raised once every
+// RunInOrder on many threads: every item finished once and in order, never more than window
+// items taken and not yet finished, and an error (of a work or of a finishing step) raised once every
 // item before it is finished, with no item after it finished. The works take random times, so
 // that items complete out of order and jobs meet at the finishing step.
 #include <gtest/gtest.h>
@@ -26,16 +26,20 @@ TEST(OrderedJobs, FinishesInOrderWithinTheBoundAndStopsAtTheFirstError) {
   constexpr std::size_t kCount = 3'000;
   const Case cases[] = {{"no error", kCount, kCount}, {"work", 1'234, kCount}, {"finish", kCount, 777},
                         {"both, work first", 500, 600}, {"both, finish first", 900, 800}};
-  for (const unsigned jobs : {2u, 5u, 16u}) {
+  const struct {
+    unsigned jobs;
+    std::size_t window;
+  } sizes[] = {{2, 2}, {5, 5}, {16, 16}, {4, 12}, {3, 1}};  // a window below jobs is jobs
+  for (const auto [jobs, window] : sizes) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs));
+      SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs) + ", window " + std::to_string(window));
       std::vector<std::size_t> finished;  // touched by the finishing steps only, one at a time
       std::atomic<int> open{0};           // taken and not finished
       std::atomic<int> most{0};
       std::atomic<std::size_t> worked{0};
       std::string error;
       try {
-        RunInOrder(kCount, jobs, [&](std::size_t item, unsigned job) -> TFinish {
+        RunInOrder(kCount, jobs, window, [&](std::size_t item, unsigned job) -> TFinish {
           EXPECT_LT(job, jobs);
           const int now = ++open;
           for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
@@ -63,7 +67,7 @@ TEST(OrderedJobs, FinishesInOrderWithinTheBoundAndStopsAtTheFirstError) {
       EXPECT_EQ(error, first == kCount ? ""
                        : first == c.failingWork ? "work " + std::to_string(first)
                                                 : "finish " + std::to_string(first));
-      EXPECT_LE(most.load(), static_cast<int>(jobs));
+      EXPECT_LE(most.load(), static_cast<int>(std::max<std::size_t>(window, jobs)));
       EXPECT_GT(most.load(), 1) << "the jobs never ran side by side";
       if (first == kCount) {
         EXPECT_EQ(worked.load(), kCount);

@@ -14,13 +14,16 @@ bool IsTextChar(char c) {
 bool IsTextBytes(std::string_view bytes) {
   if (bytes.empty() || !IsTextChar(bytes.front())) return false;
   const std::size_t end = std::min(bytes.size(), TextTestSize);
-  for (std::size_t i = 0; i < end; ++i) {
+  // The end-of-file mark may end the text.
+  const std::size_t tested = end == bytes.size() && bytes.back() == 26 ? end - 1 : end;
+  // Counted without a way out early, which the compiler makes a few instructions for many
+  // bytes at once: text is the rule.
+  unsigned controls = 0;
+  for (std::size_t i = 0; i < tested; ++i) {
     const auto c = static_cast<unsigned char>(bytes[i]);
-    if (c >= 32 || c == '\t' || c == '\r' || c == '\n') continue;
-    if (c == 26 && i + 1 == bytes.size()) continue;
-    return false;
+    controls += static_cast<unsigned>((c < 32) & (c != '\t') & (c != '\r') & (c != '\n'));
   }
-  return true;
+  return controls == 0;
 }
 
 bool IsTextFile(const std::filesystem::path& path) {
