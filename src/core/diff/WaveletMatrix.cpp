@@ -5,9 +5,10 @@
 
 namespace tidemark {
 
-// The queries count the ones below a position at every level: where the processor has a
-// popcount instruction they are built a second time to use it, chosen when the program loads,
-// so that the program still runs on a processor without one. Not under ThreadSanitizer, whose
+// The queries count the ones below a position at every level, and the building the ones of
+// every word: where the processor has a popcount instruction they are built a second time to
+// use it, chosen when the program loads, so that the program still runs on a processor
+// without one. Not under ThreadSanitizer, whose
 // instrumented chooser would run before its runtime is up.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && defined(__linux__) && \
     !defined(__SANITIZE_THREAD__)
@@ -20,6 +21,16 @@ inline std::ptrdiff_t TWaveletMatrix::TLevel::Ones(std::ptrdiff_t p) const {
   const std::uint64_t below = Bits[p / 64] & ((std::uint64_t{1} << (p % 64)) - 1);
   return OnesBefore[p / 64] + std::popcount(below);
 }
+
+namespace {
+
+// ones[w]: the ones of the words below w.
+TIDEMARK_WITH_POPCNT
+void CountOnesBefore(const std::vector<std::uint64_t>& bits, std::vector<std::ptrdiff_t>& ones) {
+  for (std::size_t w = 1; w < bits.size(); ++w) ones[w] = ones[w - 1] + std::popcount(bits[w - 1]);
+}
+
+}  // namespace
 
 TWaveletMatrix::TWaveletMatrix(const std::vector<std::ptrdiff_t>& values) {
   const std::ptrdiff_t largest = values.empty() ? 0 : *std::max_element(values.begin(), values.end());
@@ -37,7 +48,7 @@ TWaveletMatrix::TWaveletMatrix(const std::vector<std::ptrdiff_t>& values) {
     for (std::size_t p = 0; p < current.size(); ++p) {
       if ((current[p] >> bit) & 1) l.Bits[p / 64] |= std::uint64_t{1} << (p % 64);
     }
-    for (std::size_t w = 1; w < words; ++w) l.OnesBefore[w] = l.OnesBefore[w - 1] + std::popcount(l.Bits[w - 1]);
+    CountOnesBefore(l.Bits, l.OnesBefore);
     // Zeros keep their order and go first, then the ones.
     next.clear();
     for (const auto v : current) {
