@@ -240,7 +240,11 @@ int TVBSrcFormatter::IndentFor(std::string_view line, TStatementKind kind) {
   // Option Explicit stays at the first column, where the search for it looks: indented by a
   // block left open above it (in code Visual Basic refuses), it would be inserted again by the
   // next run.
-  return IsOptionExplicitLine(t) ? 0 : IndentLevel;
+  if (IsOptionExplicitLine(t)) return 0;
+  // An underscore that begins the code continues the line only after a blank: at the first
+  // column it would become a name.
+  if (IndentLevel <= 0 && !t.empty() && t[0] == '_' && (t.size() == 1 || t[1] == ' ')) return 1;
+  return IndentLevel;
 }
 
 void TVBSrcFormatter::AdjustIndent(TStatementKind kind) {

@@ -59,5 +59,14 @@ TEST(ContinuedStatementTest, InsertionsStillComeBeforeAndAfterTheWholeStatement)
             (Lines{"x = 0", "", "If a And _", "b Then", "End If", "", "y = 1"}));
 }
 
+// An underscore alone on its line continues it only after a blank: the first column would make
+// it a name.
+TEST(ContinuedStatementTest, AnUnderscoreThatBeginsItsLineKeepsABlankBeforeIt) {
+  TSettingsStore indent = Quiet();
+  indent.SetChecked(Setting::CodeIndentPerform, true);
+  EXPECT_EQ(test::FormatPass("' a\n\t_\nx = 1\n    _ 'more\n_x = 2\n", indent, 0).lines,
+            (Lines{"' a", " _", "x = 1", " _ 'more", "_x = 2"}));
+}
+
 }  // namespace
 }  // namespace tidemark
