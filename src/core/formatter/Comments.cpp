@@ -7,6 +7,7 @@
 #include "formatter/StatementParts.h"
 #include "formatter/TextOps.h"
 #include "formatter/VBSrcFmt.h"
+#include "text/Literals.h"
 
 namespace tidemark {
 
@@ -121,7 +122,9 @@ void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
     std::size_t end = i;
     while (end < OutputLines.size() && isComment(OutputLines[end].Text)) ++end;
     const std::string& last = OutputLines[end - 1].Text;
-    std::string block = Comment(LeadingBlanks(last), blockText);
+    // Tabs among the block characters expanded as the next run expands them, so that it knows
+    // the frame for its own.
+    std::string block = NormalizeLine(Comment(LeadingBlanks(last), blockText), Run.TabWidth);
     // Only a following line closes a run, and only the run's last line is looked at: a run that
     // already ends with this block line was framed by an earlier run of the program. Nothing
     // goes after a line that goes on on the next one.

@@ -241,9 +241,11 @@ int TVBSrcFormatter::IndentFor(std::string_view line, TStatementKind kind) {
   // block left open above it (in code Visual Basic refuses), it would be inserted again by the
   // next run.
   if (IsOptionExplicitLine(t)) return 0;
-  // An underscore that begins the code continues the line only after a blank: at the first
-  // column it would become a name.
-  if (IndentLevel <= 0 && !t.empty() && t[0] == '_' && (t.size() == 1 || t[1] == ' ')) return 1;
+  // An underscore after blanks that begins the code continues the line: at the first column it
+  // would become a name.
+  if (IndentLevel <= 0 && t.size() < line.size() && !t.empty() && t[0] == '_' && (t.size() == 1 || t[1] == ' ')) {
+    return 1;
+  }
   return IndentLevel;
 }
 

@@ -170,6 +170,7 @@ TEST(CommentsTest, BlockLineIsTheBlockingTextRepeatedToItsTotal) {
       {"", 10, "'"},
       {"*", 0, "'"},
       {"=", 80, std::string(1, '\'').append(80, '=')},
+      {"\t-", 3, "'    -    "},  // its tabs expanded as the next run reads them
   };
   for (const Row& row : rows) {
     TSettingsStore settings = CommentSettings();

@@ -60,12 +60,12 @@ TEST(ContinuedStatementTest, InsertionsStillComeBeforeAndAfterTheWholeStatement)
 }
 
 // An underscore alone on its line continues it only after a blank: the first column would make
-// it a name.
+// it a name, and a name stays one.
 TEST(ContinuedStatementTest, AnUnderscoreThatBeginsItsLineKeepsABlankBeforeIt) {
   TSettingsStore indent = Quiet();
   indent.SetChecked(Setting::CodeIndentPerform, true);
-  EXPECT_EQ(test::FormatPass("' a\n\t_\nx = 1\n    _ 'more\n_x = 2\n", indent, 0).lines,
-            (Lines{"' a", " _", "x = 1", " _ 'more", "_x = 2"}));
+  EXPECT_EQ(test::FormatPass("' a\n\t_\nx = 1\n    _ 'more\n_x = 2\n_\n", indent, 0).lines,
+            (Lines{"' a", " _", "x = 1", " _ 'more", "_x = 2", "_"}));
 }
 
 }  // namespace
