@@ -4,6 +4,7 @@
 #   fuzz/run.sh run TARGET SECONDS [libFuzzer options...]   e.g. -fork=4
 #   fuzz/run.sh merge TARGET     minimise what the runs found into fuzz/corpus/TARGET
 #   fuzz/run.sh smoke SECONDS    every target at once for SECONDS from one seed, new inputs thrown away
+#   fuzz/run.sh replay           every target over its committed corpus, each input once (CI)
 # TARGET is one of: format_passes read_project profile_file line_matcher. The committed corpus
 # fuzz/corpus/TARGET is seeded from the project's fixtures when it is empty; a run reads it and
 # writes what it finds to build/fuzz/corpus/TARGET. A finding is left as build/fuzz/crash-* etc.
@@ -13,7 +14,7 @@ root=$PWD
 build=$root/build/fuzz
 targets=(format_passes read_project profile_file line_matcher)
 
-usage() { sed -n '3,7p' "$0" >&2; exit 2; }
+usage() { sed -n '3,8p' "$0" >&2; exit 2; }
 
 build_targets() {
   bash scripts/install-deps.sh fuzz
@@ -102,6 +103,27 @@ merge_target() {
   echo "fuzz/corpus/$target: $(ls "$root/fuzz/corpus/$target" | wc -l) files"
 }
 
+# The same inputs on every machine, unlike a timed run, whose new inputs depend on the
+# machine's speed and are not repeatable even from one seed: what passes here passes in CI.
+replay() {
+  local t failed=0
+  for t in "${targets[@]}"; do
+    seed "$t"
+    local scratch
+    scratch=$(mktemp -d "$build/replay-$t.XXXXXX")
+    if (cd "$scratch" && "$build/fuzz/fuzz_$t" $(options "$t") -runs=0 "$scratch" "$root/fuzz/corpus/$t" \
+          >"$build/replay-$t.log" 2>&1); then
+      echo "fuzz replay $t: $(ls "$root/fuzz/corpus/$t" | wc -l) inputs passed"
+    else
+      echo "fuzz replay $t: FAILED, see $build/replay-$t.log"
+      tail -40 "$build/replay-$t.log"
+      failed=1
+    fi
+    rm -rf "$scratch"
+  done
+  return $failed
+}
+
 smoke() {
   local seconds=$1 t failed=0 pids=()
   for t in "${targets[@]}"; do
@@ -148,6 +170,11 @@ case $1 in
     [ $# -eq 2 ] || usage
     build_targets
     smoke "$2"
+    ;;
+  replay)
+    [ $# -eq 1 ] || usage
+    build_targets
+    replay
     ;;
   *) usage ;;
 esac
