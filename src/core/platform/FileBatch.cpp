@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <set>
 #include <string>
@@ -66,6 +65,17 @@ bool HoldsBytes(const fs::path& file, std::string_view bytes) {
   return got == held.size() && held == bytes;
 }
 
+// Keys that match as the paths' components compare: "a//b" is "a/b".
+std::string ComponentsKey(const fs::path& path) {
+  std::string key;
+  for (const fs::path& part : path) key.append(part.native()).push_back('\0');
+  return key;
+}
+
+std::string CaselessKey(const fs::path& destination) {
+  return ComponentsKey(destination.parent_path()) + UpperCase(destination.filename().string());
+}
+
 }  // namespace
 
 TFileBatch::~TFileBatch() {
@@ -87,27 +97,26 @@ std::error_code TFileBatch::Stage(const fs::path& destination, std::string_view 
     ::unlink(temporary.c_str());
     return ec;
   }
-  const auto same = std::find_if(entries_.begin(), entries_.end(),
-                                 [&](const TEntry& entry) { return entry.Destination == destination; });
-  if (same != entries_.end()) {
-    ::unlink(same->Temporary.c_str());
-    same->Temporary = std::move(temporary);
+  const auto [same, added] = byDestination_.try_emplace(ComponentsKey(destination), entries_.size());
+  if (!added) {
+    TEntry& entry = entries_[same->second];
+    ::unlink(entry.Temporary.c_str());
+    entry.Temporary = std::move(temporary);
   } else {
     entries_.push_back(TEntry{destination, std::move(temporary)});
+    byCaselessName_.insert(CaselessKey(destination));
   }
   return {};
 }
 
 bool TFileBatch::Staged(const fs::path& destination) const {
-  const std::string name = UpperCase(destination.filename().string());
-  return std::any_of(entries_.begin(), entries_.end(), [&](const TEntry& entry) {
-    return entry.Destination.parent_path() == destination.parent_path() &&
-           UpperCase(entry.Destination.filename().string()) == name;
-  });
+  return byCaselessName_.contains(CaselessKey(destination));
 }
 
 std::vector<TFileBatch::TFailure> TFileBatch::Commit() {
   std::vector<TEntry> entries = std::exchange(entries_, {});
+  byDestination_.clear();
+  byCaselessName_.clear();
   std::vector<TFailure> failures;
   std::set<fs::path> dirs;
   for (const TEntry& entry : entries) dirs.insert(entry.Destination.parent_path());

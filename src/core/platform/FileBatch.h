@@ -6,8 +6,11 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tidemark {
@@ -44,6 +47,10 @@ class TFileBatch {
     std::filesystem::path Temporary;
   };
   std::vector<TEntry> entries_;
+  // The entries by destination and by directory and upper-cased name, so that a run of many
+  // files looks each up at once rather than among all staged before it.
+  std::unordered_map<std::string, std::size_t> byDestination_;
+  std::unordered_set<std::string> byCaselessName_;
 };
 
 }  // namespace tidemark

@@ -125,10 +125,9 @@ void TModuleStep::StageStyledFile(TVBModule& module, const TLines& styled) {
   const std::string OutputPath = JoinPath(outputDir_, module.FileName);
   // One source listed twice in two letter cases goes to one file, as the lookup without regard
   // to case would find it once the first is in place.
-  const auto same = std::find_if(staged_.begin(), staged_.end(), [&](const TStaged& s) {
-    return UpperCase(s.Module->FileName) == UpperCase(module.FileName);
-  });
-  const auto target = same != staged_.end() ? std::optional(same->Path) : project_.Paths.ForWriting(OutputPath);
+  const auto same = stagedByName_.find(UpperCase(module.FileName));
+  const auto target =
+      same != stagedByName_.end() ? std::optional(staged_[same->second].Path) : project_.Paths.ForWriting(OutputPath);
   // A read-only file is not replaced, as the copies of the output step refuse one too; a
   // directory of that name cannot be.
   std::error_code ec;
@@ -140,6 +139,7 @@ void TModuleStep::StageStyledFile(TVBModule& module, const TLines& styled) {
   if (const std::error_code error = batch_.Stage(*target, bytes)) {
     throw EInOutError("Unable to write " + OutputPath + ": " + error.message());
   }
+  stagedByName_.try_emplace(UpperCase(module.FileName), staged_.size());
   staged_.push_back(TStaged{&module, *target});
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "formatter/ModuleStyler.h"
@@ -62,6 +63,7 @@ class TModuleStep {
   TModuleStyler styler_;
   std::map<const TVBModule*, std::string> clashes_;  // module -> what the user was told
   std::vector<TStaged> staged_;
+  std::unordered_map<std::string, std::size_t> stagedByName_;  // upper-cased file name -> first staged
 };
 
 }  // namespace tidemark

@@ -30,6 +30,7 @@ TEST(FileBatch, NothingIsReplacedBeforeTheCommitAndEverythingAfterIt) {
   EXPECT_TRUE(batch.Staged(tmp / "A.BAS"));
   EXPECT_TRUE(batch.Staged(tmp / "a.bas")) << "the file a lookup without regard to case finds";
   EXPECT_FALSE(batch.Staged(tmp / "C.BAS"));
+  EXPECT_FALSE(batch.Staged(tmp / "B.BAS")) << "staged in another directory";
   EXPECT_EQ(ReadFileBytes(tmp / "A.BAS"), "old a");
   EXPECT_FALSE(fs::exists(tmp / "SUB" / "B.BAS"));
   EXPECT_EQ(ListTree(tmp.path()).size(), 4u) << "A.BAS, SUB and one temporary file in each directory";
