@@ -33,7 +33,9 @@ bool IsTrueSingleLineIf(std::string_view s) {
   const std::string_view code = CodeOf(s);
   if (FindWord(code, "IF", 0) != 0) return false;
   const std::size_t then = FindWord(code, "THEN", 0);
-  return then != npos && !TrimView(code.substr(then + 4)).empty();
+  // «If a: Then x = 1» is an If without Then, which the colon ends, and a statement beginning
+  // with Then.
+  return then != npos && !TrimView(code.substr(then + 4)).empty() && StatementColon(code.substr(0, then), 0) == npos;
 }
 
 bool TakesTheRest(std::string_view code) {

@@ -16,8 +16,8 @@ namespace tidemark {
 // The code of s: the line without its comment and its surrounding blanks.
 std::string_view CodeOf(std::string_view s);
 
-// IsSingleLineIf holds, the first word is If, and a whole-word Then outside string literals
-// has a statement after it. «Iffy = ThenValue + 1» is none.
+// IsSingleLineIf holds, the first word is If, and a whole-word Then outside string literals,
+// with no statement colon before it, has a statement after it. «Iffy = ThenValue + 1» is none.
 bool IsTrueSingleLineIf(std::string_view s);
 
 // The scans below start at from outside any literal: from is 0 or just past what a scan of the

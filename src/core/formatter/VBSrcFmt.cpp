@@ -8,6 +8,7 @@
 #include "formatter/StatementParts.h"
 #include "formatter/TextOps.h"
 #include "text/FormDescription.h"
+#include "text/Letters.h"
 #include "text/Literals.h"
 
 namespace tidemark {
@@ -241,10 +242,13 @@ int TVBSrcFormatter::IndentFor(std::string_view line, TStatementKind kind) {
   // block left open above it (in code Visual Basic refuses), it would be inserted again by the
   // next run.
   if (IsOptionExplicitLine(t)) return 0;
-  // An underscore after blanks that begins the code continues the line: at the first column it
-  // would become a name.
-  if (IndentLevel <= 0 && t.size() < line.size() && !t.empty() && t[0] == '_' && (t.size() == 1 || t[1] == ' ')) {
-    return 1;
+  // An underscore alone at the start of the code continues the line only after a blank: the
+  // indentation neither takes its blank away (it would become a name) nor gives one to it at
+  // the first column (the line before would take it for its continuation).
+  if (!t.empty() && t[0] == '_' && (t.size() == 1 || !IsWordChar(t[1]))) {
+    const bool afterBlanks = t.size() < line.size();
+    if (afterBlanks && IndentLevel <= 0) return 1;
+    if (!afterBlanks && IndentLevel > 0) return 0;
   }
   return IndentLevel;
 }

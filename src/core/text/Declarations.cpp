@@ -8,11 +8,17 @@ namespace tidemark {
 
 namespace {
 
-// The word t begins with when a blank follows it; empty otherwise.
-std::string_view WordBeforeBlank(std::string_view t) {
+// The word t begins with.
+std::string_view WordAt(std::string_view t) {
   std::size_t end = 0;
   while (end < t.size() && IsWordChar(t[end])) ++end;
-  return end > 0 && end < t.size() && t[end] == ' ' ? t.substr(0, end) : std::string_view();
+  return t.substr(0, end);
+}
+
+// The word t begins with when a blank follows it; empty otherwise.
+std::string_view WordBeforeBlank(std::string_view t) {
+  const std::string_view word = WordAt(t);
+  return !word.empty() && word.size() < t.size() && t[word.size()] == ' ' ? word : std::string_view();
 }
 
 // Dim, ReDim, Const, Global and Static have 3, 5 or 6 letters: most lines are told by that.
@@ -35,7 +41,8 @@ TDeclarationHead DeclarationHeadOf(std::string_view statement) {
   const std::string_view t = TrimLeftView(statement);
   const std::string_view first = WordBeforeBlank(t);
   if (!MayBeDeclarationWord(first)) return {};
-  return DeclarationHead(first, WordBeforeBlank(TrimLeftView(t.substr(first.size()))));
+  // The second word ends where its letters do: «Global Const,» is a Const however wrong.
+  return DeclarationHead(first, WordAt(TrimLeftView(t.substr(first.size()))));
 }
 
 }  // namespace tidemark

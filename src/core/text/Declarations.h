@@ -17,7 +17,7 @@ struct TDeclarationHead {
 // By the statement's first two words (any letter case).
 TDeclarationHead DeclarationHead(std::string_view first, std::string_view second);
 
-// By the statement's text: its words each followed by a blank, as a declaration is written.
+// By the statement's text: its first word followed by a blank, as a declaration is written.
 TDeclarationHead DeclarationHeadOf(std::string_view statement);
 
 }  // namespace tidemark

@@ -17,6 +17,14 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
+// The keywords that are also string functions with a $ form («Mid$», «Date$»).
+bool IsStringFunction(std::string_view keyword) {
+  for (const std::string_view f : {"DATE", "ERROR", "INPUT", "MID", "STRING", "TIME"}) {
+    if (SameText(keyword, f)) return true;
+  }
+  return false;
+}
+
 class TLineLexer {
  public:
   TLineLexer(std::string_view text, int line, std::vector<TVbToken>& tokens, bool startsLogicalLine)
@@ -92,15 +100,16 @@ class TLineLexer {
       Push(TVbTokenKind::Label, end + 1 - at_);
       return;
     }
-    // A keyword takes no type suffix but the $ of the string functions («Mid$»): «Then&» is
-    // Then and an operator, as the formatter reads it.
-    const bool keyword = IsVbKeyword(s_.substr(at_, end - at_));
+    // A keyword takes no type suffix but the $ of the string functions («Mid$»): «Then&» and
+    // «Then$» are Then and an operator, as the formatter reads them.
+    const std::string_view word = s_.substr(at_, end - at_);
+    const bool keyword = IsVbKeyword(word);
     if (end < s_.size()) {
       const char suffix = s_[end];
       // «rs!Field» is the bang operator, «x!» a Single.
       const bool bang = suffix == '!' && end + 1 < s_.size() && IsLetter(s_[end + 1]);
-      if ((suffix == '$' || (!keyword && (suffix == '%' || suffix == '&' || suffix == '!' || suffix == '#' ||
-                                          suffix == '@'))) &&
+      if (((suffix == '$' && (!keyword || IsStringFunction(word))) ||
+           (!keyword && (suffix == '%' || suffix == '&' || suffix == '!' || suffix == '#' || suffix == '@'))) &&
           !bang) {
         ++end;
       }

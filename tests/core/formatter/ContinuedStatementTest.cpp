@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "FormatHarness.h"
+#include "platform/TextLines.h"
+#include "verify/MeaningCheck.h"
 
 namespace tidemark {
 namespace {
@@ -60,12 +62,17 @@ TEST(ContinuedStatementTest, InsertionsStillComeBeforeAndAfterTheWholeStatement)
 }
 
 // An underscore alone on its line continues it only after a blank: the first column would make
-// it a name, and a name stays one.
+// it a name, and a name stays one, also inside a block.
 TEST(ContinuedStatementTest, AnUnderscoreThatBeginsItsLineKeepsABlankBeforeIt) {
   TSettingsStore indent = Quiet();
   indent.SetChecked(Setting::CodeIndentPerform, true);
   EXPECT_EQ(test::FormatPass("' a\n\t_\nx = 1\n    _ 'more\n_x = 2\n_\n", indent, 0).lines,
             (Lines{"' a", " _", "x = 1", " _ 'more", "_x = 2", "_"}));
+  const std::string source = "x = 1 + _\n _\n2\nSub S ()\n_\ny = 1 + _\n        _\n3\nEnd Sub\n";
+  const std::string styled = test::FormatText(source, indent).text;
+  EXPECT_EQ(styled, "x = 1 + _\r\n _\r\n2\r\nSub S ()\r\n_\r\n    y = 1 + _\r\n    _\r\n    3\r\nEnd Sub\r\n");
+  const auto difference = CompareMeaning(SplitLines(source), SplitLines(styled), VB_MODULE);
+  EXPECT_FALSE(difference) << DescribeDifference(*difference);
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ const TAgreementCase kCases[] = {
     {"    Static Sub S (a As Integer)", {false, 0, false, false}},
     {"    Static Function F (a As Integer) As Long", {false, 0, false, false}},
     {"Global Const A = 1, B = 2", {false, 0, false, false}},
+    {"Global Const, A = 1", {false, 0, false, false}},
+    {"Static Sub(a As Integer)", {false, 0, false, false}},
     {"Static Subtotal As Long", {false, 0, false, true}},
 };
 
