@@ -23,11 +23,16 @@ std::string CommentSuffix(const std::string& p, std::string_view lead) {
 }
 
 // A Then or Else part that cannot stand on a line of its own: a leading line number (an
-// implied GoTo) would become a line label, so would a leading «Name:», and a leading colon
-// would leave an empty statement.
+// implied GoTo) would become a line label, so would a leading «Name:», a leading colon would
+// leave an empty statement, and a trailing « _» would join the next line to it.
 bool MustStayInIf(std::string_view part) {
   const std::string_view t = TrimView(part);
-  return BeginsWithLineNumber(t) || LabelColon(t) != npos || (!t.empty() && t[0] == ':');
+  return BeginsWithLineNumber(t) || LabelColon(t) != npos || (!t.empty() && t[0] == ':') || ContinuesCode(t);
+}
+
+// A piece before the last that ends with « _» would take the next piece's line into it.
+bool AnyButTheLastContinues(const std::vector<std::string>& pieces) {
+  return std::any_of(pieces.begin(), pieces.end() - 1, [](const std::string& piece) { return ContinuesCode(piece); });
 }
 
 // The Else of the If whose Then part starts at from. An If nested in the Then part takes the
@@ -113,6 +118,7 @@ bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::string_vie
     Append(Spaces(LeadingBlanks(p)) + std::string(keyword) + items.front() + suffix, NewChangedMark());
     return true;
   }
+  if (AnyButTheLastContinues(items)) return false;
   Rewritten = true;
   for (const std::string& item : items) Append(std::string(keyword) + item + suffix, NewChangedMark());
   return true;
@@ -164,7 +170,8 @@ bool TVBSrcFormatter::SplitStatements(const std::string& p) {
   ForEachStatement(code.substr(start), [&](std::string_view piece) { pieces.push_back(Trim(piece)); });
   if (pieces.size() < 2) return false;
   // A piece that begins with a number would begin its own line with a line label.
-  if (std::any_of(pieces.begin() + 1, pieces.end(), [](const std::string& piece) { return BeginsWithLineNumber(piece); })) {
+  if (std::any_of(pieces.begin() + 1, pieces.end(), [](const std::string& piece) { return BeginsWithLineNumber(piece); }) ||
+      AnyButTheLastContinues(pieces)) {
     return false;
   }
 

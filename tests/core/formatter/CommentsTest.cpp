@@ -184,6 +184,19 @@ TEST(CommentsTest, BlockLineIsTheBlockingTextRepeatedToItsTotal) {
   }
 }
 
+// A frame of tabs or blanks is read back as the run wrote it, and not framed again.
+TEST(CommentsTest, BlockLinesOfTabsOrBlanksAreKnownOnTheNextRun) {
+  for (const char* characters : {"\t", " ", "\t-\t"}) {
+    TSettingsStore settings = CommentSettings();
+    settings.SetChecked(Setting::SingleLineCommentBlocks, true);
+    settings.SetText(Setting::SingleLineCommentBlockCharacters, characters);
+    settings.SetNumber(Setting::SingleLineCommentGroupQty, 2);
+    const std::string once = test::FormatText("Sub S ()\n' a\n' b\n' c\nx = 1\nEnd Sub\n", settings).text;
+    EXPECT_EQ(std::count(once.begin(), once.end(), '\''), 5) << once;
+    EXPECT_EQ(test::FormatText(once, settings).text, once) << "block characters [" << characters << "]";
+  }
+}
+
 TEST(CommentsTest, RunShorterThanTheQuantityStaysUnframed) {
   TSettingsStore settings = CommentSettings();
   settings.SetChecked(Setting::SingleLineCommentBlocks, true);
