@@ -34,16 +34,28 @@ void TJobsLoop::Run(const std::vector<TVBModule*>& ticked, TModuleStep& step) {
   const std::size_t window = options_.DryRun ? window_ : jobs_.size();
   RunInOrder(ticked.size(), static_cast<unsigned>(jobs_.size()), window, [&](std::size_t item, unsigned job) -> TFinish {
     TVBModule& module = *ticked[item];
-    // A module whose turn never comes (an error before it ends the run) is unloaded all the same.
-    const std::shared_ptr<TVBModule> unload(&module, [](TVBModule* m) { TSourceMgt::UnloadText(*m); });
-    std::optional<TStyledModule> styled = steps[job].step->Style(module);
-    // What a dry run reports is made on the job; a styled file is staged in the modules' order.
-    const bool stage = styled && !options_.DryRun;
-    if (styled && options_.DryRun) steps[job].step->Complete(module, *styled);
-    if (!stage) styled.reset();
-    return [this, &step, item, unload, styled = std::move(styled), finish = jobs_[job]->Finish()] {
-      finish();
-      if (styled) step.Complete(*unload, *styled);
+    TModuleStep& own = *steps[job].step;
+    // The module's text goes with the end of its work on the job, whatever ends it.
+    const std::unique_ptr<TVBModule, void (*)(TVBModule*)> unload(
+        &module, [](TVBModule* m) { TSourceMgt::UnloadText(*m); });
+    std::optional<TStyledModule> styled = own.Style(module);
+    if (!styled || options_.DryRun) {
+      if (styled) own.Complete(module, *styled);
+      return [this, item, finish = jobs_[job]->Finish()] {
+        finish();
+        host_.SetProgress(static_cast<int>(item + 1));
+      };
+    }
+    // A run that writes stages each styled file in the modules' order, through the run's step;
+    // what the module's passes told and what its report says are made here, and passed on
+    // before and after the staging (a module whose file cannot be staged is not reported).
+    TFinish told = jobs_[job]->Finish();
+    own.Report(module, *styled);
+    return [this, &step, &module, item, told = std::move(told), styled = std::move(*styled),
+            report = jobs_[job]->Finish()] {
+      told();
+      step.Save(module, styled);
+      report();
       host_.SetProgress(static_cast<int>(item + 1));
     };
   });

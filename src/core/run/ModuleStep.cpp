@@ -184,6 +184,11 @@ std::optional<TStyledModule> TModuleStep::Style(TVBModule& module) {
 
 void TModuleStep::Complete(TVBModule& module, const TStyledModule& styled) {
   const TUnloadWhenDone unload(module);
+  Save(module, styled);
+  Report(module, styled);
+}
+
+void TModuleStep::Save(TVBModule& module, const TStyledModule& styled) {
   if (!options_.DryRun) {
     if (settings_.Checked(Setting::PreviewBeforeSaving) && options_.Preview &&
         options_.Preview->ShowPreview("File: " + module.FileName, module.Text, styled.Lines)) {
@@ -193,6 +198,9 @@ void TModuleStep::Complete(TVBModule& module, const TStyledModule& styled) {
   } else {
     module.Processed = true;
   }
+}
+
+void TModuleStep::Report(const TVBModule& module, const TStyledModule& styled) const {
   if (options_.Observer) options_.Observer->ModuleFormatted(module, styled.Passes, styled.Lines);
 }
 

@@ -40,6 +40,11 @@ class TModuleStep {
   // marks the module Processed, reports it and unloads its text.
   std::optional<TStyledModule> Style(TVBModule& module);
   void Complete(TVBModule& module, const TStyledModule& styled);
+  // Complete in its two halves, which jobs that write may run apart: Save previews (from the
+  // module's text) and stages the styled file, or in a dry run marks the module Processed;
+  // Report tells the observer.
+  void Save(TVBModule& module, const TStyledModule& styled);
+  void Report(const TVBModule& module, const TStyledModule& styled) const;
 
   struct TStaged {
     TVBModule* Module;
