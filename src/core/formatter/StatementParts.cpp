@@ -18,14 +18,22 @@ bool BeginsWithWord(std::string_view t, std::string_view word) {
   return StartsWithUpper(t, word) && (t.size() == word.size() || !IsWordChar(t[word.size()]));
 }
 
+// Where a whole word may begin: after no word character, or after a number, which ends where
+// its digits do («10Else» is 10 and Else, as Visual Basic reads it; «x10Else» is one name).
+bool WordMayBeginAt(std::string_view code, std::size_t i) {
+  if (i == 0 || !IsWordChar(code[i - 1])) return true;
+  std::size_t digits = i;
+  while (digits > 0 && IsDigit(code[digits - 1])) --digits;
+  return digits < i && (digits == 0 || !IsWordChar(code[digits - 1]));
+}
+
 }  // namespace
 
 std::string_view CodeOf(std::string_view s) { return TrimView(StripCommentView(s)); }
 
 std::size_t FindWord(std::string_view code, std::string_view word, std::size_t from) {
-  return FindOutsideLiterals(code, from, [&](std::size_t i) {
-    return (i == 0 || !IsWordChar(code[i - 1])) && BeginsWithWord(code.substr(i), word);
-  });
+  return FindOutsideLiterals(code, from,
+                             [&](std::size_t i) { return WordMayBeginAt(code, i) && BeginsWithWord(code.substr(i), word); });
 }
 
 bool IsTrueSingleLineIf(std::string_view s) {
