@@ -103,7 +103,11 @@ class TLineLexer {
     // A keyword takes no type suffix but the $ of the string functions («Mid$»): «Then&» and
     // «Then$» are Then and an operator, as the formatter reads them.
     const std::string_view word = s_.substr(at_, end - at_);
-    const bool keyword = IsVbKeyword(word);
+    // After the bang of «rs!Field» a name is a member's, never a keyword; a keyword before the
+    // ! («Then!») is no object, as the formatter reads it.
+    const bool member = at_ >= 2 && s_[at_ - 1] == '!' && IsWordChar(s_[at_ - 2]) && tokens_.size() >= 2 &&
+                        !IsVbKeyword(tokens_[tokens_.size() - 2].Text);
+    const bool keyword = !member && IsVbKeyword(word);
     if (end < s_.size()) {
       const char suffix = s_[end];
       // «rs!Field» is the bang operator, «x!» a Single.
@@ -114,7 +118,7 @@ class TLineLexer {
         ++end;
       }
     }
-    Push(IsVbKeyword(s_.substr(at_, end - at_)) ? TVbTokenKind::Keyword : TVbTokenKind::Word, end - at_);
+    Push(!member && IsVbKeyword(s_.substr(at_, end - at_)) ? TVbTokenKind::Keyword : TVbTokenKind::Word, end - at_);
   }
 
   void Number() {
