@@ -41,6 +41,21 @@ void BM_LongLineSplit(benchmark::State& state) {
   Passes(state, settings);
 }
 
+// A number of a megabyte before the Then: the word searches of the If split read it once.
+void BM_LongNumberIfSplit(benchmark::State& state) {
+  TSettingsStore settings;
+  settings.SetChecked(Setting::IfThenSplit, true);
+  const std::vector<std::string> source{"Sub S ()", "If x = " + std::string(1'000'000, '1') + " Then y = 1 Else y = 2",
+                                        "End Sub"};
+  TRunState run;
+  TSilentHost host;
+  for (auto _ : state) {
+    const TStyledModule styled = TModuleStyler(settings, run, host, "12/22/2026").Style(source, VB_MODULE, "LONG.BAS");
+    benchmark::DoNotOptimize(styled.Lines.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(source[1].size()) * state.iterations());
+}
+
 void BM_LongLineMeaningCheck(benchmark::State& state) {
   const auto source = LongLineModule();
   for (auto _ : state) benchmark::DoNotOptimize(CompareMeaning(source, source, VB_MODULE));
@@ -49,6 +64,7 @@ void BM_LongLineMeaningCheck(benchmark::State& state) {
 
 BENCHMARK(BM_LongLineDefaults)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongLineSplit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongNumberIfSplit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongLineMeaningCheck)->Unit(benchmark::kMillisecond);
 
 }  // namespace

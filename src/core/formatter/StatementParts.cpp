@@ -43,8 +43,9 @@ bool WordMayBeginAt(std::string_view code, std::size_t i) {
 std::string_view CodeOf(std::string_view s) { return TrimView(StripCommentView(s)); }
 
 std::size_t FindWord(std::string_view code, std::string_view word, std::size_t from) {
+  // The word first: the test of what stands before it reads back, and only where it matches.
   return FindOutsideLiterals(code, from,
-                             [&](std::size_t i) { return WordMayBeginAt(code, i) && BeginsWithWord(code.substr(i), word); });
+                             [&](std::size_t i) { return BeginsWithWord(code.substr(i), word) && WordMayBeginAt(code, i); });
 }
 
 bool IsTrueSingleLineIf(std::string_view s) {
