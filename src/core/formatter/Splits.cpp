@@ -50,13 +50,21 @@ bool BeginsStatement(std::string_view code, std::size_t from, std::size_t at) {
   return false;
 }
 
+// The Else at code[at] follows the word Case: «Case Else» is a statement of its own.
+bool OfCaseElse(std::string_view code, std::size_t at) {
+  const std::string_view before = TrimRightView(code.substr(0, at));
+  return before.size() >= 4 && FindWord(before, "CASE", before.size() - 4) != npos;
+}
+
 std::size_t OwnElse(std::string_view code, std::size_t from) {
   int nested = 0;
   for (std::size_t at = from;;) {
     const std::size_t nextIf = FindWord(code, "IF", at);
     const std::size_t nextElse = FindWord(code, "ELSE", at);
     if (nextElse == npos) return npos;
-    if (nextIf < nextElse) {
+    if (nextElse < nextIf && OfCaseElse(code, nextElse)) {
+      at = nextElse + 4;
+    } else if (nextIf < nextElse) {
       // Only an If that begins a statement and has its Then before the Else takes it.
       if (BeginsStatement(code, from, nextIf) && FindWord(code, "THEN", nextIf + 2) < nextElse) ++nested;
       at = nextIf + 2;
