@@ -24,12 +24,13 @@ std::string CommentSuffix(const std::string& p, std::string_view lead) {
 
 // A Then or Else part that cannot stand on a line of its own: a leading line number (an
 // implied GoTo) would become a line label, so would a leading «Name:», a leading colon would
-// leave an empty statement, a trailing « _» would join the next line to it, and a ! at either
-// end reads otherwise away from its neighbour («Then!If», «n!Else!Else»).
+// leave an empty statement, a trailing « _» would join the next line to it, a ! at either
+// end reads otherwise away from its neighbour («Then!If», «n!Else!Else»), and a part that
+// begins with a second Then leaves unclear which If an Else inside it belongs to.
 bool MustStayInIf(std::string_view part) {
   const std::string_view t = TrimView(part);
   return BeginsWithLineNumber(t) || LabelColon(t) != npos || (!t.empty() && (t[0] == ':' || t[0] == '!' || t.back() == '!')) ||
-         ContinuesCode(t);
+         ContinuesCode(t) || FindWord(t, "THEN", 0) == 0;
 }
 
 // A piece before the last that ends with « _» would take the next piece's line into it.

@@ -257,6 +257,7 @@ TEST(SplitsTest, BadInputKeepsItsCharacters) {
       {"bang after Then", "If a Then!If", {"If a Then!If"}, false},
       {"bang after a member named Else", "If a Then n!Else!Else", {"If a Then n!Else!Else"}, false},
       {"Case Else in a Then part", "If a Then Case Else", {"If a Then ", "Case Else", "End If"}, true},
+      {"a second Then", "If a Then Then If b Then c Else d", {"If a Then Then If b Then c Else d"}, false},
       {"long declaration", longNames, longPieces, true},
       {"long statement", longCode, {longCode.substr(0, 306), "y = 1"}, true},
       {"long If", longIf, {"If " + std::string(300, 'c') + " Then ", "y = 1", "End If"}, true},
