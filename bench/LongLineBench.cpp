@@ -21,8 +21,8 @@ std::vector<std::string> LongLineModule() {
   return {"Sub S ()", line, "End Sub"};
 }
 
-void Passes(benchmark::State& state, const TSettingsStore& settings) {
-  const auto source = LongLineModule();
+void Passes(benchmark::State& state, const TSettingsStore& settings,
+            const std::vector<std::string>& source = LongLineModule()) {
   TRunState run;
   TSilentHost host;
   for (auto _ : state) {
@@ -45,15 +45,8 @@ void BM_LongLineSplit(benchmark::State& state) {
 void BM_LongNumberIfSplit(benchmark::State& state) {
   TSettingsStore settings;
   settings.SetChecked(Setting::IfThenSplit, true);
-  const std::vector<std::string> source{"Sub S ()", "If x = " + std::string(1'000'000, '1') + " Then y = 1 Else y = 2",
-                                        "End Sub"};
-  TRunState run;
-  TSilentHost host;
-  for (auto _ : state) {
-    const TStyledModule styled = TModuleStyler(settings, run, host, "12/22/2026").Style(source, VB_MODULE, "LONG.BAS");
-    benchmark::DoNotOptimize(styled.Lines.data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(source[1].size()) * state.iterations());
+  Passes(state, settings,
+         {"Sub S ()", "If x = " + std::string(1'000'000, '1') + " Then y = 1 Else y = 2", "End Sub"});
 }
 
 void BM_LongLineMeaningCheck(benchmark::State& state) {
