@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "CapturedOutput.h"
 #include "CliError.h"
@@ -19,6 +21,7 @@
 #include "ParallelRun.h"
 #include "SpellingReport.h"
 #include "UnifiedDiff.h"
+#include "diff/DiffRows.h"
 #include "formatter/TextOps.h"
 #include "platform/DosName.h"
 #include "platform/DosPath.h"
@@ -27,6 +30,7 @@
 #include "platform/FileOps.h"
 #include "project/ReadProject.h"
 #include "run/ProcessingRun.h"
+#include "text/Line.h"
 #include "verify/MeaningCheck.h"
 
 namespace tidemark::cli {
@@ -49,12 +53,13 @@ struct ProjectOptions {
   unsigned jobs = DefaultJobs();  // --jobs N
 };
 
+std::vector<std::string> Texts(TLineViews lines) { return {lines.begin(), lines.end()}; }
+
 // What changes in a module, by the bytes its styled file has: "3 lines", or "line ends" for a
 // module whose line ends alone change (never "0 lines").
-std::string ChangeText(const std::vector<std::string>& source, const std::vector<std::string>& styled) {
-  if (styled == source) return "line ends";
-  std::size_t changed = 0;
-  for (const TDiffRow& row : DiffRows(source, styled, false)) changed += row.Kind != TDiffKind::Equal;
+std::string ChangeText(TLineViews source, TLineViews styled) {
+  if (std::ranges::equal(styled, source)) return "line ends";
+  const std::size_t changed = ChangedRowCount(source, styled);
   return std::to_string(changed) + (changed == 1 ? " line" : " lines");
 }
 
@@ -69,7 +74,7 @@ class Reporter : public TRunObserver {
   std::vector<std::string> leftOut;
 
   void ModuleFormatted(const TVBModule& module, int passes, const TLines& output) override {
-    Report(module.SourcePath, module.FileName, TextsOf(module.Text), module.LineEndsCRLF, output, passes);
+    Report(module.SourcePath, module.FileName, ViewsOf(module.Text), module.LineEndsCRLF, output, passes);
   }
   void ModuleLeftOut(const TVBModule& module, std::string_view) override { LeftOut(module.FileName); }
 
@@ -85,11 +90,13 @@ class Reporter : public TRunObserver {
     };
   }
 
-  void Report(const std::string& path, const std::string& name, const std::vector<std::string>& source,
-              bool lineEndsCRLF, const TLines& output, int passes) {
+  // The texts are compared and counted as views; only diff, which prints them, copies them.
+  void Report(const std::string& path, const std::string& name, TLineViews source, bool lineEndsCRLF,
+              const TLines& output, int passes) {
     host_.ClearProgress();
-    const std::vector<std::string> styled = TextsOf(output);
-    const bool changed = styled != source || !lineEndsCRLF;
+    const std::vector<std::string_view> styled = ViewsOf(output);
+    const bool sameText = std::ranges::equal(styled, source);
+    const bool changed = !sameText || !lineEndsCRLF;
     anyChanged = anyChanged || changed;
     switch (mode_) {
       case Mode::Format:
@@ -101,10 +108,10 @@ class Reporter : public TRunObserver {
         break;
       case Mode::Diff:
         if (!sideBySide_) {
-          std::fputs(UnifiedDiff(source, styled, path, path + " (styled)").c_str(), out_);
-        } else if (styled != source) {
+          std::fputs(UnifiedDiff(Texts(source), Texts(styled), path, path + " (styled)").c_str(), out_);
+        } else if (!sameText) {
           std::fprintf(out_, "--- %s\n+++ %s (styled)\n", path.c_str(), path.c_str());
-          std::fputs(SideBySide(DiffRows(source, styled, false)).c_str(), out_);
+          std::fputs(SideBySide(DiffRows(Texts(source), Texts(styled), false)).c_str(), out_);
         }
         break;
     }
@@ -262,7 +269,8 @@ void RunModuleFile(const ProjectOptions& options, const TSettingsStore& settings
     reporter.LeftOut(input);
     return;
   }
-  reporter.Report(input, input, file.source, EndsEveryLineCRLF(*bytes), file.styled.Lines, file.styled.Passes);
+  const std::vector<std::string_view> source(file.source.begin(), file.source.end());
+  reporter.Report(input, input, source, EndsEveryLineCRLF(*bytes), file.styled.Lines, file.styled.Passes);
 }
 
 void RunModuleFiles(Mode mode, const ProjectOptions& options, const TSettingsStore& settings,

@@ -7,43 +7,65 @@
 
 namespace tidemark {
 
-std::vector<TDiffRow> DisplayOptimalDiff(const std::vector<std::string>& a, const std::vector<std::string>& b,
-                                         const std::vector<std::ptrdiff_t>& matchOfA) {
-  std::vector<bool> matchedB(b.size(), false);
+namespace {
+
+// Walks both texts along the matches and hands each row to row(kind, left, right), which takes
+// the line of A when left and the line of B when right.
+template <typename Row>
+void WalkRows(std::ptrdiff_t sizeA, std::ptrdiff_t sizeB, const std::vector<std::ptrdiff_t>& matchOfA, Row row) {
+  std::vector<bool> matchedB(static_cast<std::size_t>(sizeB), false);
   for (const auto j : matchOfA) {
     if (j >= 0) matchedB[j] = true;
   }
-  std::vector<TDiffRow> rows;
-  rows.reserve(a.size() + b.size());
-  const std::ptrdiff_t sizeA = std::ssize(a);
-  const std::ptrdiff_t sizeB = std::ssize(b);
   std::ptrdiff_t i = 0;
   std::ptrdiff_t j = 0;
-  // Each row takes the lines it shows; a side without a line keeps its number 0.
-  const auto row = [&](TDiffKind kind, bool left, bool right) {
-    TDiffRow r{kind, left ? a[i] : std::string(), right ? b[j] : std::string()};
-    if (left) r.LeftLine = static_cast<std::size_t>(++i);
-    if (right) r.RightLine = static_cast<std::size_t>(++j);
-    rows.push_back(std::move(r));
+  const auto step = [&](TDiffKind kind, bool left, bool right) {
+    row(kind, left, right);
+    i += left;
+    j += right;
   };
-  const auto onlyA = [&] { row(TDiffKind::OnlyA, true, false); };
-  const auto onlyB = [&] { row(TDiffKind::OnlyB, false, true); };
+  const auto onlyA = [&] { step(TDiffKind::OnlyA, true, false); };
+  const auto onlyB = [&] { step(TDiffKind::OnlyB, false, true); };
   while (i < sizeA || j < sizeB) {
     while (i < sizeA && matchOfA[i] < 0) {
       if (j < sizeB && !matchedB[j]) {
-        row(TDiffKind::Replaced, true, true);
+        step(TDiffKind::Replaced, true, true);
       } else {
         onlyA();
       }
     }
     while (i >= sizeA && j < sizeB) onlyB();
     while (j >= sizeB && i < sizeA) onlyA();
-    if (i < sizeA && matchOfA[i] == j) row(TDiffKind::Equal, true, true);
+    if (i < sizeA && matchOfA[i] == j) step(TDiffKind::Equal, true, true);
     if (i < sizeA) {
       while (j < matchOfA[i]) onlyB();
     }
   }
+}
+
+}  // namespace
+
+std::vector<TDiffRow> DisplayOptimalDiff(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                                         const std::vector<std::ptrdiff_t>& matchOfA) {
+  std::vector<TDiffRow> rows;
+  rows.reserve(a.size() + b.size());
+  std::size_t i = 0;
+  std::size_t j = 0;
+  // Each row takes the lines it shows; a side without a line keeps its number 0.
+  WalkRows(std::ssize(a), std::ssize(b), matchOfA, [&](TDiffKind kind, bool left, bool right) {
+    TDiffRow r{kind, left ? a[i] : std::string(), right ? b[j] : std::string()};
+    if (left) r.LeftLine = ++i;
+    if (right) r.RightLine = ++j;
+    rows.push_back(std::move(r));
+  });
   return rows;
+}
+
+std::size_t ChangedRowCount(TLineViews a, TLineViews b) {
+  std::size_t changed = 0;
+  WalkRows(std::ssize(a), std::ssize(b), MatchLines(a, b, false),
+           [&](TDiffKind kind, bool, bool) { changed += kind != TDiffKind::Equal; });
+  return changed;
 }
 
 std::vector<TDiffRow> DiffRows(const std::vector<std::string>& a, const std::vector<std::string>& b,

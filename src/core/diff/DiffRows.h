@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "diff/LineMatcher.h"
+
 namespace tidemark {
 
 enum class TDiffKind { Equal, Replaced, OnlyA, OnlyB };
@@ -31,5 +33,8 @@ std::vector<TDiffRow> DisplayOptimalDiff(const std::vector<std::string>& a, cons
 // MatchLines and DisplayOptimalDiff.
 std::vector<TDiffRow> DiffRows(const std::vector<std::string>& a, const std::vector<std::string>& b,
                                bool ignoreBlankStarts);
+
+// The rows of DiffRows(a, b, false) that are not Equal, counted without making them.
+std::size_t ChangedRowCount(TLineViews a, TLineViews b);
 
 }  // namespace tidemark

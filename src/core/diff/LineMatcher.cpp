@@ -29,10 +29,10 @@ struct TRun {
   std::ptrdiff_t Length = 0;
 };
 
-TSuffixArray SuffixesOf(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+TSuffixArray SuffixesOf(TLineViews a, TLineViews b) {
   std::unordered_map<std::string_view, std::ptrdiff_t> ids;
   ids.reserve(a.size() + b.size());
-  const auto id = [&](const std::string& line) {
+  const auto id = [&](std::string_view line) {
     return ids.try_emplace(line, static_cast<std::ptrdiff_t>(ids.size())).first->second;
   };
   std::vector<std::ptrdiff_t> text(a.size() + b.size() + 2);
@@ -47,7 +47,7 @@ TSuffixArray SuffixesOf(const std::vector<std::string>& a, const std::vector<std
 
 class TLineMatcher {
  public:
-  TLineMatcher(const std::vector<std::string>& a, const std::vector<std::string>& b, bool ignoreBlankStarts)
+  TLineMatcher(TLineViews a, TLineViews b, bool ignoreBlankStarts)
       : sizeA_(std::ssize(a)),
         sizeB_(std::ssize(b)),
         suffixes_(SuffixesOf(a, b)),
@@ -60,7 +60,7 @@ class TLineMatcher {
 
  private:
   bool InB(std::ptrdiff_t position) const { return position > sizeA_ && position <= sizeA_ + sizeB_; }
-  std::vector<std::ptrdiff_t> LongestRuns(const std::vector<std::string>& a, bool ignoreBlankStarts) const;
+  std::vector<std::ptrdiff_t> LongestRuns(TLineViews a, bool ignoreBlankStarts) const;
   std::vector<std::ptrdiff_t> LinesOfB() const;
   TRun FindLongestRun(const TRanges& r) const;
   std::ptrdiff_t FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t length, const TRanges& r) const;
@@ -79,8 +79,7 @@ class TLineMatcher {
 
 // The longest run from a line of A is its common prefix with the nearest suffix of B above or
 // below it in sorted order.
-std::vector<std::ptrdiff_t> TLineMatcher::LongestRuns(const std::vector<std::string>& a,
-                                                      bool ignoreBlankStarts) const {
+std::vector<std::ptrdiff_t> TLineMatcher::LongestRuns(TLineViews a, bool ignoreBlankStarts) const {
   constexpr std::ptrdiff_t kUnbounded = std::numeric_limits<std::ptrdiff_t>::max();
   const auto& order = suffixes_.Order;
   const auto& lcp = suffixes_.Lcp;
@@ -170,10 +169,16 @@ std::vector<std::ptrdiff_t> TLineMatcher::MatchRanges() const {
 
 }  // namespace
 
-std::vector<std::ptrdiff_t> MatchLines(const std::vector<std::string>& a, const std::vector<std::string>& b,
-                                       bool ignoreBlankStarts) {
+std::vector<std::ptrdiff_t> MatchLines(TLineViews a, TLineViews b, bool ignoreBlankStarts) {
   if (a.empty() || b.empty()) return std::vector<std::ptrdiff_t>(a.size(), -1);
   return TLineMatcher(a, b, ignoreBlankStarts).MatchRanges();
+}
+
+std::vector<std::ptrdiff_t> MatchLines(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                                       bool ignoreBlankStarts) {
+  const std::vector<std::string_view> viewsA(a.begin(), a.end());
+  const std::vector<std::string_view> viewsB(b.begin(), b.end());
+  return MatchLines(viewsA, viewsB, ignoreBlankStarts);
 }
 
 }  // namespace tidemark

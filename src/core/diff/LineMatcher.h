@@ -4,13 +4,18 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tidemark {
 
+using TLineViews = std::span<const std::string_view>;
+
 // For every line of A the line of B it is matched with, or -1. With ignoreBlankStarts an empty
 // line of A never starts a run, though a run may go on through one. Lines are compared as bytes.
+std::vector<std::ptrdiff_t> MatchLines(TLineViews a, TLineViews b, bool ignoreBlankStarts);
 std::vector<std::ptrdiff_t> MatchLines(const std::vector<std::string>& a, const std::vector<std::string>& b,
                                        bool ignoreBlankStarts);
 

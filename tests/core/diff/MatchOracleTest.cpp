@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <string_view>
 
 #include "diff/DiffRows.h"
 #include "LineMatcherDirect.h"
@@ -75,6 +76,13 @@ class MatchOracleTest : public testing::Test {
       const auto rows = DisplayOptimalDiff(a, b, fast);
       ASSERT_EQ(rows, DisplayOptimalDiff(a, b, direct));
       ExpectRowsHoldBothTexts(a, b, rows);
+      if (!ignoreBlankStarts) {
+        const auto changed = std::count_if(rows.begin(), rows.end(),
+                                           [](const TDiffRow& row) { return row.Kind != TDiffKind::Equal; });
+        const std::vector<std::string_view> viewsA(a.begin(), a.end());
+        const std::vector<std::string_view> viewsB(b.begin(), b.end());
+        ASSERT_EQ(ChangedRowCount(viewsA, viewsB), static_cast<std::size_t>(changed)) << Describe(a, b, false);
+      }
     }
   }
 
