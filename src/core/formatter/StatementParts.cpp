@@ -20,18 +20,10 @@ bool BeginsWithWord(std::string_view t, std::string_view word) {
 }
 
 // Where a whole word may begin: after no word character, or after a number, which ends where
-// its digits do («10Else» is 10 and Else, as Visual Basic reads it; «x10Else» is one name).
-// After the bang of «rs!Else» stands a member's name (after «Then!» none: a keyword is no
-// object).
-bool AfterBang(std::string_view code, std::size_t i) {
-  if (i < 2 || code[i - 1] != '!' || !IsWordChar(code[i - 2])) return false;
-  std::size_t start = i - 2;
-  while (start > 0 && IsWordChar(code[start - 1])) --start;
-  return !IsVbKeyword(code.substr(start, i - 1 - start));
-}
-
+// its digits do («10Else» is 10 and Else, as Visual Basic reads it; «x10Else» is one name);
+// never after the bang of a member.
 bool WordMayBeginAt(std::string_view code, std::size_t i) {
-  if (AfterBang(code, i)) return false;
+  if (FollowsMemberBang(code, i)) return false;
   if (i == 0 || !IsWordChar(code[i - 1])) return true;
   std::size_t digits = i;
   while (digits > 0 && IsDigit(code[digits - 1])) --digits;

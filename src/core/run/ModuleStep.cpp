@@ -144,7 +144,6 @@ void TModuleStep::StageStyledFile(TVBModule& module, const TLines& styled) {
 }
 
 void TModuleStep::Process(TVBModule& module) {
-  const TUnloadWhenDone unload(module);
   if (const auto styled = Style(module)) Complete(module, *styled);
 }
 

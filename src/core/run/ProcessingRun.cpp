@@ -46,7 +46,7 @@ void OfferDeletion(TSourceMgt& project, const std::string& OutputDir, THost& hos
   for (auto& module : project.Modules) {
     // A styled file that could not be deleted is still in the output directory.
     module->Processed = module->Processed && std::any_of(kept.begin(), kept.end(), [&](const std::string& name) {
-                          return UpperCase(name) == UpperCase(module->FileName);
+                          return SameText(name, module->FileName);
                         });
   }
   if (kept.empty()) return;

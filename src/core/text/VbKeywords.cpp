@@ -7,6 +7,7 @@
 #include <string>
 
 #include "text/CaseBlind.h"
+#include "text/Letters.h"
 
 namespace tidemark {
 
@@ -37,6 +38,13 @@ std::span<const std::string_view> VbKeywords() { return kKeywords; }
 bool IsVbKeyword(std::string_view word) {
   const std::string upper = UpperCase(word);
   return std::binary_search(kKeywords.begin(), kKeywords.end(), std::string_view(upper));
+}
+
+bool FollowsMemberBang(std::string_view text, std::size_t i) {
+  if (i < 2 || text[i - 1] != '!' || !IsWordChar(text[i - 2])) return false;
+  std::size_t start = i - 2;
+  while (start > 0 && IsWordChar(text[start - 1])) --start;
+  return !IsVbKeyword(text.substr(start, i - 1 - start));
 }
 
 }  // namespace tidemark

@@ -103,10 +103,7 @@ class TLineLexer {
     // A keyword takes no type suffix but the $ of the string functions («Mid$»): «Then&» and
     // «Then$» are Then and an operator, as the formatter reads them.
     const std::string_view word = s_.substr(at_, end - at_);
-    // After the bang of «rs!Field» a name is a member's, never a keyword; a keyword before the
-    // ! («Then!») is no object, as the formatter reads it.
-    const bool member = at_ >= 2 && s_[at_ - 1] == '!' && IsWordChar(s_[at_ - 2]) && tokens_.size() >= 2 &&
-                        !IsVbKeyword(tokens_[tokens_.size() - 2].Text);
+    const bool member = FollowsMemberBang(s_, at_);
     const bool keyword = !member && IsVbKeyword(word);
     if (end < s_.size()) {
       const char suffix = s_[end];
