@@ -1,54 +1,133 @@
 #include "diff/SuffixArray.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <span>
 
 namespace tidemark {
 
 namespace {
 
-// Prefix doubling with counting sorts: after the round of length h, Rank orders the suffixes by
-// their first 2h symbols. Stops as soon as all ranks differ.
-void SortSuffixes(const std::vector<std::ptrdiff_t>& text, std::ptrdiff_t alphabet, TSuffixArray& s) {
-  const auto n = static_cast<std::ptrdiff_t>(text.size());
-  auto& order = s.Order;
-  auto& rank = s.Rank;
-  order.assign(text.size(), 0);
-  rank.assign(text.size(), 0);
-  if (n == 0) return;
-  std::vector<std::ptrdiff_t> scratch(text.size());
-  std::vector<std::ptrdiff_t> count(static_cast<std::size_t>(std::max(alphabet, n)) + 1, 0);
+using TSymbols = std::span<const std::ptrdiff_t>;
+using TOrder = std::span<std::ptrdiff_t>;
 
-  for (const auto c : text) ++count[c + 1];
-  for (std::size_t c = 1; c < count.size(); ++c) count[c] += count[c - 1];
-  for (std::ptrdiff_t i = 0; i < n; ++i) order[count[text[i]]++] = i;
-  for (std::ptrdiff_t k = 1; k < n; ++k) {
-    rank[order[k]] = rank[order[k - 1]] + (text[order[k]] != text[order[k - 1]] ? 1 : 0);
+// Induced sorting (SA-IS), linear in the length: a text of repeated modules made prefix doubling
+// take many rounds. The text is read as if it ended in a symbol below all others, so a suffix
+// sorts before every longer one that it begins. A suffix is S when it sorts before the one after
+// it and L otherwise; an S suffix just after an L one is LMS. Sorting the LMS suffixes is enough:
+// every other suffix is placed from them by two sweeps.
+class TInducedSort {
+ public:
+  TInducedSort(TSymbols s, std::ptrdiff_t alphabet) : s_(s), n_(std::ssize(s)), sType_(s.size()) {
+    count_.assign(static_cast<std::size_t>(alphabet), 0);
+    bucket_.resize(count_.size());
+    for (const auto c : s_) ++count_[c];
+    sType_[n_ - 1] = 0;
+    for (std::ptrdiff_t i = n_ - 2; i >= 0; --i) {
+      sType_[i] = s_[i] < s_[i + 1] || (s_[i] == s_[i + 1] && sType_[i + 1]);
+    }
   }
 
-  for (std::ptrdiff_t h = 1; rank[order[n - 1]] < n - 1; h *= 2) {
-    // By the second half first: suffixes too short to have one come first.
-    std::ptrdiff_t p = 0;
-    for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(n - h, 0); i < n; ++i) scratch[p++] = i;
-    for (std::ptrdiff_t k = 0; k < n; ++k) {
-      if (order[k] >= h) scratch[p++] = order[k] - h;
+  void Sort(TOrder order) {
+    // Sort the LMS substrings (each up to the next LMS position) by inducing from the LMS
+    // positions in any order.
+    std::fill(order.begin(), order.end(), -1);
+    BucketEnds();
+    for (std::ptrdiff_t i = 1; i < n_; ++i) {
+      if (IsLms(i)) order[--bucket_[s_[i]]] = i;
     }
-    // Then stably by the first half.
-    const std::ptrdiff_t classes = rank[order[n - 1]] + 1;
-    std::fill(count.begin(), count.begin() + classes + 1, 0);
-    for (std::ptrdiff_t i = 0; i < n; ++i) ++count[rank[i] + 1];
-    for (std::ptrdiff_t c = 1; c <= classes; ++c) count[c] += count[c - 1];
-    for (std::ptrdiff_t k = 0; k < n; ++k) order[count[rank[scratch[k]]]++] = scratch[k];
+    Induce(order);
 
-    const auto second = [&](std::ptrdiff_t i) { return i + h < n ? rank[i + h] : -1; };
-    scratch[order[0]] = 0;
-    for (std::ptrdiff_t k = 1; k < n; ++k) {
-      const std::ptrdiff_t a = order[k - 1];
-      const std::ptrdiff_t b = order[k];
-      scratch[b] = scratch[a] + (rank[a] != rank[b] || second(a) != second(b) ? 1 : 0);
+    // Name the LMS substrings in sorted order, equal ones alike; the names, in text order, make
+    // a shorter text whose suffixes sort as the LMS suffixes do.
+    std::ptrdiff_t m = 0;
+    for (std::ptrdiff_t k = 0; k < n_; ++k) {
+      if (IsLms(order[k])) order[m++] = order[k];
     }
-    rank.swap(scratch);
+    std::fill(order.begin() + m, order.end(), -1);
+    std::ptrdiff_t names = 0;
+    for (std::ptrdiff_t k = 0; k < m; ++k) {
+      if (k == 0 || !SameLmsSubstring(order[k - 1], order[k])) ++names;
+      // LMS positions lie at least two apart, so half of each is a free slot above m.
+      order[m + order[k] / 2] = names - 1;
+    }
+    for (std::ptrdiff_t k = n_ - 1, to = n_ - 1; k >= m; --k) {
+      if (order[k] >= 0) order[to--] = order[k];
+    }
+    const TOrder reduced = order.subspan(static_cast<std::size_t>(n_ - m));
+    const TOrder lmsOrder = order.first(static_cast<std::size_t>(m));
+    if (names < m) {
+      TInducedSort(reduced, names).Sort(lmsOrder);
+    } else {
+      for (std::ptrdiff_t k = 0; k < m; ++k) lmsOrder[reduced[k]] = k;
+    }
+
+    // The LMS suffixes in their true order, then everything else induced from them.
+    for (std::ptrdiff_t i = 1, k = 0; i < n_; ++i) {
+      if (IsLms(i)) reduced[k++] = i;
+    }
+    for (std::ptrdiff_t k = 0; k < m; ++k) lmsOrder[k] = reduced[lmsOrder[k]];
+    std::fill(order.begin() + m, order.end(), -1);
+    BucketEnds();
+    for (std::ptrdiff_t k = m - 1; k >= 0; --k) {
+      const std::ptrdiff_t p = order[k];
+      order[k] = -1;
+      order[--bucket_[s_[p]]] = p;
+    }
+    Induce(order);
   }
-}
+
+ private:
+  bool IsLms(std::ptrdiff_t i) const { return i > 0 && sType_[i] && !sType_[i - 1]; }
+
+  void BucketStarts() {
+    std::ptrdiff_t sum = 0;
+    for (std::size_t c = 0; c < count_.size(); ++c) {
+      bucket_[c] = sum;
+      sum += count_[c];
+    }
+  }
+
+  void BucketEnds() {
+    std::ptrdiff_t sum = 0;
+    for (std::size_t c = 0; c < count_.size(); ++c) {
+      sum += count_[c];
+      bucket_[c] = sum;
+    }
+  }
+
+  // The L suffixes from the left, each after the suffix that follows it, then the S suffixes from
+  // the right the same way. The empty suffix comes first of all, so the last symbol's suffix (an
+  // L one) opens its bucket.
+  void Induce(TOrder order) {
+    BucketStarts();
+    order[bucket_[s_[n_ - 1]]++] = n_ - 1;
+    for (std::ptrdiff_t k = 0; k < n_; ++k) {
+      const std::ptrdiff_t j = order[k] - 1;
+      if (j >= 0 && !sType_[j]) order[bucket_[s_[j]]++] = j;
+    }
+    BucketEnds();
+    for (std::ptrdiff_t k = n_ - 1; k >= 0; --k) {
+      const std::ptrdiff_t j = order[k] - 1;
+      if (j >= 0 && sType_[j]) order[--bucket_[s_[j]]] = j;
+    }
+  }
+
+  // Equal symbols and types up to and including the next LMS position of both; the substring that
+  // reaches the end of the text equals no other.
+  bool SameLmsSubstring(std::ptrdiff_t p, std::ptrdiff_t q) const {
+    for (std::ptrdiff_t d = 0;; ++d) {
+      if (p + d == n_ || q + d == n_) return false;
+      if (s_[p + d] != s_[q + d] || sType_[p + d] != sType_[q + d]) return false;
+      if (d > 0 && IsLms(p + d)) return true;
+    }
+  }
+
+  TSymbols s_;
+  std::ptrdiff_t n_;
+  std::vector<std::uint8_t> sType_;
+  std::vector<std::ptrdiff_t> count_;
+  std::vector<std::ptrdiff_t> bucket_;
+};
 
 // Kasai's method: the common prefix shrinks by at most one from a suffix to the next.
 void ComputeLcp(const std::vector<std::ptrdiff_t>& text, TSuffixArray& s) {
@@ -71,7 +150,10 @@ void ComputeLcp(const std::vector<std::ptrdiff_t>& text, TSuffixArray& s) {
 
 TSuffixArray BuildSuffixArray(const std::vector<std::ptrdiff_t>& text, std::ptrdiff_t alphabet) {
   TSuffixArray s;
-  SortSuffixes(text, alphabet, s);
+  s.Order.resize(text.size());
+  s.Rank.resize(text.size());
+  if (!text.empty()) TInducedSort(text, alphabet).Sort(s.Order);
+  for (std::size_t k = 0; k < s.Order.size(); ++k) s.Rank[s.Order[k]] = static_cast<std::ptrdiff_t>(k);
   ComputeLcp(text, s);
   return s;
 }

@@ -20,30 +20,51 @@ std::vector<std::ptrdiff_t> RandomValues(std::mt19937& random, std::size_t size,
   return values;
 }
 
+// Against a plain sort of the suffixes and a plain count of each common prefix.
+void ExpectSortedSuffixes(const std::vector<std::ptrdiff_t>& text, std::ptrdiff_t alphabet) {
+  const TSuffixArray s = BuildSuffixArray(text, alphabet);
+  std::vector<std::ptrdiff_t> expected(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) expected[i] = static_cast<std::ptrdiff_t>(i);
+  std::sort(expected.begin(), expected.end(), [&](std::ptrdiff_t x, std::ptrdiff_t y) {
+    return std::lexicographical_compare(text.begin() + x, text.end(), text.begin() + y, text.end());
+  });
+  ASSERT_EQ(s.Order, expected);
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    ASSERT_EQ(s.Rank[s.Order[k]], static_cast<std::ptrdiff_t>(k));
+    std::ptrdiff_t common = 0;
+    if (k > 0) {
+      const auto x = text.begin() + s.Order[k - 1];
+      const auto y = text.begin() + s.Order[k];
+      common = std::mismatch(x, text.end(), y, text.end()).first - x;
+    }
+    ASSERT_EQ(s.Lcp[k], common) << "at " << k;
+  }
+}
+
 TEST(SuffixArrayTest, SortsSuffixesAndMeasuresNeighbourPrefixes) {
   std::mt19937 random(7);
   for (int round = 0; round < 300; ++round) {
     const std::ptrdiff_t alphabet = 1 + round % 5;
-    const auto text = RandomValues(random, static_cast<std::size_t>(round % 40), alphabet);
     SCOPED_TRACE("round " + std::to_string(round));
-    const TSuffixArray s = BuildSuffixArray(text, alphabet);
+    ExpectSortedSuffixes(RandomValues(random, static_cast<std::size_t>(round % 40), alphabet), alphabet);
+  }
+}
 
-    std::vector<std::ptrdiff_t> expected(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) expected[i] = static_cast<std::ptrdiff_t>(i);
-    std::sort(expected.begin(), expected.end(), [&](std::ptrdiff_t x, std::ptrdiff_t y) {
-      return std::lexicographical_compare(text.begin() + x, text.end(), text.begin() + y, text.end());
-    });
-    ASSERT_EQ(s.Order, expected);
-    for (std::size_t k = 0; k < text.size(); ++k) {
-      ASSERT_EQ(s.Rank[s.Order[k]], static_cast<std::ptrdiff_t>(k));
-      std::ptrdiff_t common = 0;
-      if (k > 0) {
-        const auto x = text.begin() + s.Order[k - 1];
-        const auto y = text.begin() + s.Order[k];
-        common = std::mismatch(x, text.end(), y, text.end()).first - x;
-      }
-      ASSERT_EQ(s.Lcp[k], common) << "at " << k;
+// Blocks repeated whole, with a few symbols changed, as modules repeat one another: the sort
+// goes through several levels of shorter texts.
+TEST(SuffixArrayTest, RepeatedBlocksWithAFewChanges) {
+  std::mt19937 random(19);
+  for (int round = 0; round < 200; ++round) {
+    const std::ptrdiff_t alphabet = 2 + round % 30;
+    const auto block = RandomValues(random, 1 + static_cast<std::size_t>(round % 23), alphabet);
+    std::vector<std::ptrdiff_t> text;
+    for (int copy = 0, copies = 2 + round % 17; copy < copies; ++copy) {
+      text.insert(text.end(), block.begin(), block.end());
     }
+    std::uniform_int_distribution<std::size_t> at(0, text.size() - 1);
+    for (int change = 0; change < round % 4; ++change) text[at(random)] = (round + change) % alphabet;
+    SCOPED_TRACE("round " + std::to_string(round));
+    ExpectSortedSuffixes(text, alphabet);
   }
 }
 
