@@ -1,10 +1,5 @@
 #include "text/StatementKind.h"
 
-#include <array>
-#include <bit>
-#include <cstdint>
-#include <iterator>
-
 #include "text/Blanks.h"
 #include "text/CaseBlind.h"
 
@@ -12,58 +7,84 @@ namespace tidemark {
 
 namespace {
 
-struct TKeywordPrefix {
-  std::string_view text;
-  bool bare;  // tested on the line with one blank appended, so the keyword alone matches
-  TStatementKind kind;
-};
+bool IsAsciiLetter(char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; }
 
-constexpr TKeywordPrefix kPrefixes[] = {
-    {"Function ", false, skFunction},      {"Private Function ", false, skPrivateFunction},
-    {"Static Function ", false, skStaticFunction}, {"End Function ", true, skEndFunction},
-    {"Sub ", false, skSub},                {"Private Sub ", false, skPrivateSub},
-    {"Static Sub ", false, skStaticSub},   {"End Sub ", true, skEndSub},
-    {"Type ", false, skType},              {"End Type ", true, skEndType},
-    {"If ", false, skIf},                  {"Else ", true, skElse},
-    {"ElseIf ", false, skElseIf},          {"End If ", true, skEndIf},
-    {"Select Case ", false, skSelectCase}, {"Case ", false, skCase},
-    {"End Select ", true, skEndSelect},    {"Do ", true, skDo},
-    {"Loop ", true, skLoop},               {"While ", false, skWhile},
-    {"Wend ", true, skWend},               {"For ", false, skFor},
-    {"Next ", true, skNext},
-};
+// t begins with word + " ", or is word alone when bare: the keywords that stand alone on a
+// line («End If», «Loop») match without a blank after them.
+bool BeginsWith(std::string_view t, std::string_view word, bool bare) {
+  return t.starts_with(word) && (t.size() == word.size() ? bare : t[word.size()] == ' ');
+}
 
-// For each first character, the prefixes that begin with it, as bits by their index.
-constexpr std::array<std::uint32_t, 256> kPrefixesByFirst = [] {
-  std::array<std::uint32_t, 256> table{};
-  for (std::size_t k = 0; k < std::size(kPrefixes); ++k) {
-    table[static_cast<unsigned char>(kPrefixes[k].text.front())] |= std::uint32_t{1} << k;
+// The kind by the line's first word and, after «End», «Private», «Static» and «Select», its
+// second: each line is told by one switch on the length of its first word, in the letter case
+// the editor writes the keywords.
+TStatementKind KindOf(std::string_view t) {
+  // A keyword is two to eight letters followed by a blank or the end of the line.
+  std::size_t length = 0;
+  while (length < t.size() && length < 9 && IsAsciiLetter(t[length])) ++length;
+  const bool alone = length == t.size();
+  if (length < 2 || length > 8 || (!alone && t[length] != ' ')) return skNone;
+  const std::string_view word = t.substr(0, length);
+  // What follows the first word's single blank.
+  const std::string_view rest = alone ? std::string_view() : t.substr(length + 1);
+  switch (word.size()) {
+    case 2:
+      if (word == "If" && !alone) return skIf;
+      if (word == "Do") return skDo;
+      break;
+    case 3:
+      if (alone) break;
+      if (word == "Sub") return skSub;
+      if (word == "For") return skFor;
+      if (word == "End") {
+        if (BeginsWith(rest, "If", true)) return skEndIf;
+        if (BeginsWith(rest, "Sub", true)) return skEndSub;
+        if (BeginsWith(rest, "Function", true)) return skEndFunction;
+        if (BeginsWith(rest, "Select", true)) return skEndSelect;
+        if (BeginsWith(rest, "Type", true)) return skEndType;
+      }
+      break;
+    case 4:
+      if (word == "Next") return skNext;
+      if (word == "Loop") return skLoop;
+      if (word == "Else") return skElse;
+      if (word == "Wend") return skWend;
+      if (alone) break;
+      if (word == "Case") return skCase;
+      if (word == "Type") return skType;
+      break;
+    case 5:
+      if (word == "While" && !alone) return skWhile;
+      break;
+    case 6:
+      if (alone) break;
+      if (word == "ElseIf") return skElseIf;
+      if (word == "Select" && BeginsWith(rest, "Case", false)) return skSelectCase;
+      if (word == "Static") {
+        if (BeginsWith(rest, "Sub", false)) return skStaticSub;
+        if (BeginsWith(rest, "Function", false)) return skStaticFunction;
+      }
+      break;
+    case 7:
+      if (word == "Private" && !alone) {
+        if (BeginsWith(rest, "Sub", false)) return skPrivateSub;
+        if (BeginsWith(rest, "Function", false)) return skPrivateFunction;
+      }
+      break;
+    case 8:
+      if (word == "Function" && !alone) return skFunction;
+      break;
+    default:
+      break;
   }
-  return table;
-}();
-
-bool BeginsWith(std::string_view t, const TKeywordPrefix& prefix) {
-  if (t.substr(0, prefix.text.size()) == prefix.text) return true;
-  // t + " " begins with the prefix also when t is the prefix without its closing blank.
-  return prefix.bare && t == prefix.text.substr(0, prefix.text.size() - 1);
+  return skNone;
 }
 
 }  // namespace
 
 TStatementKind ClassifyStatement(std::string_view s) {
   const std::string_view t = TrimLeftView(s);
-  TStatementKind kind = skNone;
-  if (t.empty()) return kind;
-  // Only the prefixes that begin with the line's first character are compared, the later
-  // ones first: a later match («End If») overrides an earlier one («End »).
-  for (std::uint32_t candidates = kPrefixesByFirst[static_cast<unsigned char>(t.front())]; candidates != 0;) {
-    const int k = std::bit_width(candidates) - 1;
-    candidates &= ~(std::uint32_t{1} << k);
-    if (BeginsWith(t, kPrefixes[k])) {
-      kind = kPrefixes[k].kind;
-      break;
-    }
-  }
+  const TStatementKind kind = KindOf(t);
   return kind == skNext && IsMemberNamedNext(t) ? skNone : kind;
 }
 
