@@ -23,17 +23,45 @@ class TRangeSearchTree {
 
   // The first position p in [from, to) with Order(values[p], bound), or -1.
   std::ptrdiff_t First(std::ptrdiff_t from, std::ptrdiff_t to, std::ptrdiff_t bound) const {
-    if (from >= to) return -1;
-    return Search(1, 0, leaves_, from, to, bound, false);
+    // The nodes that cover the range, from the bottom up: those of its left edge come in rising
+    // order, those of its right edge in falling order, so these wait for the end.
+    std::ptrdiff_t rightEdge[kMostLevels];
+    int waiting = 0;
+    for (std::ptrdiff_t lo = from + leaves_, hi = to + leaves_; lo < hi; lo /= 2, hi /= 2) {
+      if (lo % 2 == 1) {
+        if (Before(lo, bound)) return Leftmost(lo, bound);
+        ++lo;
+      }
+      if (hi % 2 == 1) rightEdge[waiting++] = --hi;
+    }
+    while (waiting > 0) {
+      const std::ptrdiff_t node = rightEdge[--waiting];
+      if (Before(node, bound)) return Leftmost(node, bound);
+    }
+    return -1;
   }
 
   // The last such position, or -1.
   std::ptrdiff_t Last(std::ptrdiff_t from, std::ptrdiff_t to, std::ptrdiff_t bound) const {
-    if (from >= to) return -1;
-    return Search(1, 0, leaves_, from, to, bound, true);
+    std::ptrdiff_t leftEdge[kMostLevels];
+    int waiting = 0;
+    for (std::ptrdiff_t lo = from + leaves_, hi = to + leaves_; lo < hi; lo /= 2, hi /= 2) {
+      if (hi % 2 == 1) {
+        --hi;
+        if (Before(hi, bound)) return Rightmost(hi, bound);
+      }
+      if (lo % 2 == 1) leftEdge[waiting++] = lo++;
+    }
+    while (waiting > 0) {
+      const std::ptrdiff_t node = leftEdge[--waiting];
+      if (Before(node, bound)) return Rightmost(node, bound);
+    }
+    return -1;
   }
 
  private:
+  static constexpr int kMostLevels = 64;
+
   // The value that never comes before any bound: the end of the order.
   static constexpr std::ptrdiff_t kNeutral =
       Order{}(std::numeric_limits<std::ptrdiff_t>::min(), std::numeric_limits<std::ptrdiff_t>::max())
@@ -42,17 +70,17 @@ class TRangeSearchTree {
 
   static std::ptrdiff_t Keep(std::ptrdiff_t a, std::ptrdiff_t b) { return Order{}(b, a) ? b : a; }
 
-  std::ptrdiff_t Search(std::ptrdiff_t node, std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t from,
-                        std::ptrdiff_t to, std::ptrdiff_t bound, bool last) const {
-    if (hi <= from || to <= lo || !Order{}(nodes_[node], bound)) return -1;
-    if (hi - lo == 1) return lo;
-    const std::ptrdiff_t mid = lo + (hi - lo) / 2;
-    const std::ptrdiff_t left = 2 * node;
-    const std::ptrdiff_t right = 2 * node + 1;
-    const std::ptrdiff_t found = last ? Search(right, mid, hi, from, to, bound, last)
-                                      : Search(left, lo, mid, from, to, bound, last);
-    if (found >= 0) return found;
-    return last ? Search(left, lo, mid, from, to, bound, last) : Search(right, mid, hi, from, to, bound, last);
+  bool Before(std::ptrdiff_t node, std::ptrdiff_t bound) const { return Order{}(nodes_[node], bound); }
+
+  // Down from a node known to hold such a position to its first or last one.
+  std::ptrdiff_t Leftmost(std::ptrdiff_t node, std::ptrdiff_t bound) const {
+    while (node < leaves_) node = Before(2 * node, bound) ? 2 * node : 2 * node + 1;
+    return node - leaves_;
+  }
+
+  std::ptrdiff_t Rightmost(std::ptrdiff_t node, std::ptrdiff_t bound) const {
+    while (node < leaves_) node = Before(2 * node + 1, bound) ? 2 * node + 1 : 2 * node;
+    return node - leaves_;
   }
 
   std::ptrdiff_t leaves_ = 1;
