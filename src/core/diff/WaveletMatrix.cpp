@@ -38,26 +38,30 @@ TWaveletMatrix::TWaveletMatrix(const std::vector<std::ptrdiff_t>& values) {
   levels_.resize(static_cast<std::size_t>(width_));
   const std::size_t words = values.size() / 64 + 1;
   std::vector<std::ptrdiff_t> current = values;
-  std::vector<std::ptrdiff_t> next;
-  next.reserve(values.size());
+  std::vector<std::ptrdiff_t> next(values.size());
+  std::vector<std::ptrdiff_t> ones(values.size());
   for (int level = 0; level < width_; ++level) {
     const int bit = width_ - 1 - level;
     TLevel& l = levels_[level];
     l.Bits.assign(words, 0);
     l.OnesBefore.assign(words, 0);
+    // Zeros keep their order and go first, then the ones: one sweep sets the bits and moves
+    // each value to its side.
+    std::size_t zeroCount = 0;
+    std::size_t oneCount = 0;
     for (std::size_t p = 0; p < current.size(); ++p) {
-      if ((current[p] >> bit) & 1) l.Bits[p / 64] |= std::uint64_t{1} << (p % 64);
+      const std::ptrdiff_t v = current[p];
+      const auto one = static_cast<std::uint64_t>((v >> bit) & 1);
+      l.Bits[p / 64] |= one << (p % 64);
+      next[zeroCount] = v;
+      ones[oneCount] = v;
+      zeroCount += 1 - one;
+      oneCount += one;
     }
+    std::copy(ones.begin(), ones.begin() + static_cast<std::ptrdiff_t>(oneCount),
+              next.begin() + static_cast<std::ptrdiff_t>(zeroCount));
     CountOnesBefore(l.Bits, l.OnesBefore);
-    // Zeros keep their order and go first, then the ones.
-    next.clear();
-    for (const auto v : current) {
-      if (!((v >> bit) & 1)) next.push_back(v);
-    }
-    l.Zeros = static_cast<std::ptrdiff_t>(next.size());
-    for (const auto v : current) {
-      if ((v >> bit) & 1) next.push_back(v);
-    }
+    l.Zeros = static_cast<std::ptrdiff_t>(zeroCount);
     current.swap(next);
   }
 }
