@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -53,17 +54,17 @@ class TLineMatcher {
         suffixes_(SuffixesOf(a, b)),
         longest_(LongestRuns(a, ignoreBlankStarts)),
         lcp_(suffixes_.Lcp),
-        starts_(longest_),
-        linesOfB_(LinesOfB()) {}
+        starts_(longest_) {}
 
-  std::vector<std::ptrdiff_t> MatchRanges() const;
+  std::vector<std::ptrdiff_t> MatchRanges();
 
  private:
   bool InB(std::ptrdiff_t position) const { return position > sizeA_ && position <= sizeA_ + sizeB_; }
   std::vector<std::ptrdiff_t> LongestRuns(TLineViews a, bool ignoreBlankStarts) const;
   std::vector<std::ptrdiff_t> LinesOfB() const;
-  TRun FindLongestRun(const TRanges& r) const;
-  std::ptrdiff_t FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t length, const TRanges& r) const;
+  std::ptrdiff_t FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t from, std::ptrdiff_t last);
+  TRun FindLongestRun(const TRanges& r);
+  std::ptrdiff_t FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t length, const TRanges& r);
 
   std::ptrdiff_t sizeA_;
   std::ptrdiff_t sizeB_;
@@ -74,7 +75,8 @@ class TLineMatcher {
   TRangeSearchTree<std::less<>> lcp_;
   TRangeSearchTree<std::greater<>> starts_;
   // For each sorted suffix the line of B it starts at; sizeB_ for the suffixes that start in A.
-  TWaveletMatrix linesOfB_;
+  // Built when a range of suffixes too long to read one by one is first asked about.
+  std::optional<TWaveletMatrix> linesOfB_;
 };
 
 // The longest run from a line of A is its common prefix with the nearest suffix of B above or
@@ -112,29 +114,66 @@ std::vector<std::ptrdiff_t> TLineMatcher::LinesOfB() const {
   return lines;
 }
 
+// The first line of B in [from, last] whose suffix is one of the sorted suffixes [lo, hi), or -1.
+// Most such questions are about a few suffixes or a few lines of B, and reading those one by one
+// costs less than one search of the matrix.
+std::ptrdiff_t TLineMatcher::FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t from,
+                                          std::ptrdiff_t last) {
+  constexpr std::ptrdiff_t kMostRead = 48;
+  const std::ptrdiff_t lines = last - from + 1;
+  if (lines <= kMostRead && lines <= hi - lo) {
+    for (std::ptrdiff_t j = from; j <= last; ++j) {
+      const std::ptrdiff_t rank = suffixes_.Rank[sizeA_ + 1 + j];
+      if (rank >= lo && rank < hi) return j;
+    }
+    return -1;
+  }
+  std::ptrdiff_t first = -1;
+  if (hi - lo <= kMostRead) {
+    for (std::ptrdiff_t k = lo; k < hi; ++k) {
+      const std::ptrdiff_t j = suffixes_.Order[k] - sizeA_ - 1;
+      if (j >= from && j <= last && (first < 0 || j < first)) first = j;
+    }
+    return first;
+  }
+  if (!linesOfB_) linesOfB_.emplace(LinesOfB());
+
+  first = linesOfB_->NextValue(lo, hi, from);
+  return first <= last ? first : -1;
+}
+
 // The first line j of B in the ranges whose run with line i of A, cut at the ends of the ranges,
 // is at least length long; -1 when there is none. Needs i + length <= AHi.
-std::ptrdiff_t TLineMatcher::FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t length, const TRanges& r) const {
+std::ptrdiff_t TLineMatcher::FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t length, const TRanges& r) {
+  const std::ptrdiff_t last = r.BHi - length;
+  if (last < r.BLo) return -1;
   const std::ptrdiff_t rank = suffixes_.Rank[i];
   const std::ptrdiff_t first = lcp_.Last(0, rank + 1, length);  // Lcp[0] == 0: always found
   std::ptrdiff_t end = lcp_.First(rank + 1, std::ssize(suffixes_.Lcp), length);
   if (end < 0) end = std::ssize(suffixes_.Lcp);
-  const std::ptrdiff_t j = linesOfB_.NextValue(first, end, r.BLo);
-  return j >= 0 && j <= r.BHi - length ? j : -1;
+  return FirstLineOfB(first, end, r.BLo, last);
 }
 
 // Lines of A in rising order, each tried only when it might start a longer run than the best so
 // far: a strictly longer run is needed to replace it, which keeps the lowest line of A among equal
-// runs, and FirstRunStart keeps the first line of B.
-TRun TLineMatcher::FindLongestRun(const TRanges& r) const {
+// runs, and FirstRunStart keeps the first line of B. A run that fits at some length fits at every
+// shorter one, so the length is the largest that fits; the longest run anywhere in B is tried
+// first, as it mostly fits whole, and long runs are cheap to look up.
+TRun TLineMatcher::FindLongestRun(const TRanges& r) {
   TRun best;
   for (std::ptrdiff_t i = r.ALo;; ++i) {
     i = starts_.First(i, r.AHi - best.Length, best.Length);
     if (i < 0) return best;
-    std::ptrdiff_t length = best.Length + 1;
-    std::ptrdiff_t j = FirstRunStart(i, length, r);
-    if (j < 0) continue;
     std::ptrdiff_t most = std::min(longest_[i], r.AHi - i);
+    std::ptrdiff_t j = FirstRunStart(i, most, r);
+    if (j >= 0) {
+      best = {i, j, most};
+      continue;
+    }
+    std::ptrdiff_t length = best.Length + 1;
+    if (length == most--) continue;
+    j = FirstRunStart(i, length, r);
+    if (j < 0) continue;
     while (length < most) {
       const std::ptrdiff_t middle = length + (most - length + 1) / 2;
       const std::ptrdiff_t start = FirstRunStart(i, middle, r);
@@ -151,7 +190,7 @@ TRun TLineMatcher::FindLongestRun(const TRanges& r) const {
 
 // The ranges around each run are independent, so they wait on a list instead of the call stack,
 // whose depth would otherwise grow with the number of runs.
-std::vector<std::ptrdiff_t> TLineMatcher::MatchRanges() const {
+std::vector<std::ptrdiff_t> TLineMatcher::MatchRanges() {
   std::vector<std::ptrdiff_t> match(static_cast<std::size_t>(sizeA_), -1);
   std::vector<TRanges> pending{{0, sizeA_, 0, sizeB_}};
   while (!pending.empty()) {

@@ -149,6 +149,21 @@ TEST_F(MatchOracleTest, MovedBlocks) {
   }
 }
 
+// Whole blocks repeated, as in modules made from one another: the runs that start at a line are
+// many and long, so both the lines of B and the sorted suffixes to look through are more than a
+// few, and the runs found first split the texts into many small ranges.
+TEST_F(MatchOracleTest, RepeatedBlocks) {
+  for (int round = 0; round < 40; ++round) {
+    const std::size_t distinct = round % 3 == 0 ? 2 : 12;
+    const Lines block = Text(8 + Below(40), distinct, round % 2 == 0 ? 4 : 0);
+    Lines a;
+    for (std::size_t copy = 0, copies = 3 + Below(10); copy < copies; ++copy) {
+      a.insert(a.end(), block.begin(), block.end());
+    }
+    ExpectSameAsDirect(a, Edited(round % 4 == 0 ? MovedBlock(a) : a, 1 + Below(8), distinct, 4));
+  }
+}
+
 TEST_F(MatchOracleTest, OneSideEmpty) {
   for (int round = 0; round < 20; ++round) {
     const Lines text = Text(Below(30), 3, 4);
