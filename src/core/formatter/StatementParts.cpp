@@ -35,9 +35,12 @@ bool WordMayBeginAt(std::string_view code, std::size_t i) {
 std::string_view CodeOf(std::string_view s) { return TrimView(StripCommentView(s)); }
 
 std::size_t FindWord(std::string_view code, std::string_view word, std::size_t from) {
-  // The word first: the test of what stands before it reads back, and only where it matches.
-  return FindOutsideLiterals(code, from,
-                             [&](std::size_t i) { return BeginsWithWord(code.substr(i), word) && WordMayBeginAt(code, i); });
+  // The word's first letter in either case, then the word, then what stands before it: each
+  // test is dearer than the one before and reads only where that one holds.
+  const char first = static_cast<char>(word[0] | 0x20);
+  return FindOutsideLiterals(code, from, [&](std::size_t i) {
+    return (code[i] | 0x20) == first && BeginsWithWord(code.substr(i), word) && WordMayBeginAt(code, i);
+  });
 }
 
 bool IsTrueSingleLineIf(std::string_view s) {
@@ -58,8 +61,7 @@ bool TakesTheRest(std::string_view code) {
 }
 
 std::size_t StatementColon(std::string_view code, std::size_t from) {
-  return FindOutsideLiterals(code, from,
-                             [&](std::size_t i) { return code[i] == ':' && !IsNamedArgumentColon(code, i); });
+  return FindCharOutsideLiterals(code, from, ':', [&](std::size_t i) { return !IsNamedArgumentColon(code, i); });
 }
 
 std::size_t ListComma(std::string_view code, std::size_t from) {

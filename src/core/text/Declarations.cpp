@@ -21,8 +21,16 @@ std::string_view WordBeforeBlank(std::string_view t) {
   return !word.empty() && word.size() < t.size() && t[word.size()] == ' ' ? word : std::string_view();
 }
 
-// Dim, ReDim, Const, Global and Static have 3, 5 or 6 letters: most lines are told by that.
-bool MayBeDeclarationWord(std::string_view first) { return first.size() == 3 || first.size() == 5 || first.size() == 6; }
+// Dim, ReDim, Const, Global and Static begin with D, R, C, G or S, in either case.
+bool MayBeginDeclarationWord(char c) {
+  const char small = static_cast<char>(c | 0x20);
+  return small == 'd' || small == 'r' || small == 'c' || small == 'g' || small == 's';
+}
+
+// They have 3, 5 or 6 letters: most lines are told by that and their first letter.
+bool MayBeDeclarationWord(std::string_view first) {
+  return (first.size() == 3 || first.size() == 5 || first.size() == 6) && MayBeginDeclarationWord(first[0]);
+}
 
 }  // namespace
 
@@ -39,6 +47,7 @@ TDeclarationHead DeclarationHead(std::string_view first, std::string_view second
 
 TDeclarationHead DeclarationHeadOf(std::string_view statement) {
   const std::string_view t = TrimLeftView(statement);
+  if (t.empty() || !MayBeginDeclarationWord(t[0])) return {};
   const std::string_view first = WordBeforeBlank(t);
   if (!MayBeDeclarationWord(first)) return {};
   // The second word ends where its letters do: «Global Const,» is a Const however wrong.

@@ -45,10 +45,7 @@ std::size_t LiteralEndSlow(std::string_view code, std::size_t at) {
 }
 
 std::size_t CommentStart(std::string_view s) {
-  // Most lines hold no apostrophe at all; the library search for one is much faster than the
-  // scan.
-  if (s.find('\'') == npos) return npos;
-  return FindOutsideLiterals(s, 0, [&](std::size_t i) { return s[i] == '\''; });
+  return FindCharOutsideLiterals(s, 0, '\'', [](std::size_t) { return true; });
 }
 
 bool IsInsideLiteral(std::string_view code, std::size_t index) {

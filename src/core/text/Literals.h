@@ -46,6 +46,33 @@ std::size_t FindOutsideLiterals(std::string_view code, std::size_t from, Take ta
   return std::string_view::npos;
 }
 
+// The same for a take that holds only where code[i] == c (c neither '"' nor '#'). Only the
+// places of c and of the characters that may begin a literal are looked at, each found by
+// the library search: the literals and the take come in the order of the scan above.
+template <class Take>
+std::size_t FindCharOutsideLiterals(std::string_view code, std::size_t from, char c, Take take) {
+  constexpr std::size_t npos = std::string_view::npos;
+  std::size_t candidate = code.find(c, from);
+  if (candidate == npos) return npos;
+  // The next '"' and '#', each searched for again only once the scan has passed it.
+  std::size_t quote = code.find('"', from);
+  std::size_t hash = code.find('#', from);
+  while (candidate != npos) {
+    const std::size_t literal = quote < hash ? quote : hash;
+    if (literal > candidate) {
+      if (take(candidate)) return candidate;
+      candidate = code.find(c, candidate + 1);
+      continue;
+    }
+    const std::size_t end = LiteralEnd(code, literal);
+    const std::size_t next = end == literal ? literal + 1 : end;
+    if (candidate < next) candidate = code.find(c, next);
+    if (quote < next) quote = code.find('"', next);
+    if (hash < next) hash = code.find('#', next);
+  }
+  return npos;
+}
+
 // The index of the apostrophe that begins the line's comment; npos when it has none.
 std::size_t CommentStart(std::string_view s);
 

@@ -50,6 +50,48 @@ TEST(LiteralsTest, ScansSkipLiteralsAndTheCommentStartsOutsideThem) {
   EXPECT_TRUE(IsInsideLiteral("x = #1:00#", 6));
 }
 
+// The search that jumps from one c, quote or number sign to the next finds, one after the
+// other, what the scan of every character finds.
+TEST(LiteralsTest, TheSearchForACharacterAgreesWithTheScan) {
+  const std::string_view lines[] = {
+      R"(x = 1 ' a: b, "c")",
+      R"(s = "it's: a, b" ' c: d)",
+      R"(s = "a""'"":" : t = "" ' e)",
+      R"(x = "open ' : ,)",
+      "d = #2/2/2004 3:00:00 PM#: e = 1 ' f",
+      "t = #1:00# + #2:00# ' x: y, z",
+      R"(s = "a:" & "b:', c" ' t: u)",
+      "x = 1# + 2#: y = #1:2 '#, z",
+      "Print #1, a: Close #1 ' g: h",
+      "Get #1, , x: Seek #2, 1: Put #3, , y",
+      "a = ##:b = #': c = #1/1#'",
+      R"(x = "a" & #1:00# & "b: c" & 'd: e)",
+      "Data.SetData Format:=x: y = 1",
+      "",
+      ":",
+      "'",
+      R"(")",
+      "#",
+      "a:b:c:,,,''",
+  };
+  for (const std::string_view line : lines) {
+    for (const char c : {'\'', ':', ','}) {
+      const auto scan = [&](std::size_t from) {
+        return FindOutsideLiterals(line, from, [&](std::size_t i) { return line[i] == c && !IsNamedArgumentColon(line, i); });
+      };
+      const auto search = [&](std::size_t from) {
+        return FindCharOutsideLiterals(line, from, c, [&](std::size_t i) { return !IsNamedArgumentColon(line, i); });
+      };
+      for (std::size_t from = 0;;) {
+        const std::size_t found = scan(from);
+        ASSERT_EQ(search(from), found) << '[' << line << "] " << c << " from " << from;
+        if (found == npos) break;
+        from = found + 1;
+      }
+    }
+  }
+}
+
 TEST(LiteralsTest, NormalizeLineKeepsTheTabsOfStringLiterals) {
   EXPECT_EQ(NormalizeLine("\tx = \"a\tb\"\t' c\td", 2), "  x = \"a\tb\"  ' c  d");
   EXPECT_EQ(NormalizeLine("a\tb", 0), "a b");
