@@ -7,6 +7,7 @@
 #include "formatter/StatementParts.h"
 #include "formatter/TextOps.h"
 #include "formatter/VBSrcFmt.h"
+#include "text/Declarations.h"
 
 namespace tidemark {
 
@@ -79,6 +80,26 @@ std::size_t OwnElse(std::string_view code, std::size_t from) {
 }
 
 }  // namespace
+
+bool TVBSrcFormatter::SplitLine(const std::string& p) {
+  const bool lists = Checked(Setting::MultiVarSplit) || Checked(Setting::MultiConstSplit);
+  const bool ifs = Checked(Setting::IfThenSplit);
+  const bool statements = Checked(Setting::MultiStatementSplit);
+  if (!lists && !ifs && !statements) return false;
+  // The line's code, found once. It holds no comment, so the If and statement tests read it as
+  // they would read the line. Each split is tried only where the code has what it needs: a
+  // comma and a declaration word, an I to begin an If, a colon.
+  const std::string_view code = CodeOf(p);
+  const bool list = lists && p.find(',') != npos && DeclarationHeadOf(code).Kind != TDeclarationKind::None;
+  const bool maybeIf = ifs && !code.empty() && (code[0] | 0x20) == 'i';
+  const bool colon = statements && code.find(':') != npos;
+  // A split that declines its line (an If split of a line that only looks like an If, say)
+  // leaves it to the splits after it.
+  return (list && Checked(Setting::MultiVarSplit) && IsMultiVar(p) && SplitDeclarations(p)) ||
+         (list && Checked(Setting::MultiConstSplit) && IsMultiConst(p) && SplitConstants(p)) ||
+         (maybeIf && IsSingleLineIf(code) && SplitSingleLineIf(p)) ||
+         (colon && IsMultiStatement(code) && SplitStatements(p));
+}
 
 bool TVBSrcFormatter::InContinuation(const std::string& p) const { return PrevLineContinues || ContinuesLine(p); }
 

@@ -184,15 +184,6 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   if (Pass == 0 && !Run.RunCancelled) FrameCommentRuns(static_cast<std::size_t>(FormStart));
 }
 
-bool TVBSrcFormatter::SplitLine(const std::string& p) {
-  // A split that declines its line (an If split of a line that only looks like an If, say)
-  // leaves it to the splits after it.
-  return (Checked(Setting::MultiVarSplit) && IsMultiVar(p) && SplitDeclarations(p)) ||
-         (Checked(Setting::MultiConstSplit) && IsMultiConst(p) && SplitConstants(p)) ||
-         (Checked(Setting::IfThenSplit) && IsSingleLineIf(p) && SplitSingleLineIf(p)) ||
-         (Checked(Setting::MultiStatementSplit) && IsMultiStatement(p) && SplitStatements(p));
-}
-
 void TVBSrcFormatter::BeforeLineHook(std::string_view p, TStatementKind kind, int Pass) {
   // A line put between two lines of one continued statement would end the statement there.
   if (Pass != 0 || PrevLineContinues) return;
