@@ -7,8 +7,6 @@ namespace tidemark {
 
 namespace {
 
-bool IsAsciiLetter(char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; }
-
 // t begins with word + " ", or is word alone when bare: the keywords that stand alone on a
 // line («End If», «Loop») match without a blank after them.
 bool BeginsWith(std::string_view t, std::string_view word, bool bare) {
@@ -16,27 +14,24 @@ bool BeginsWith(std::string_view t, std::string_view word, bool bare) {
 }
 
 // The kind by the line's first word and, after «End», «Private», «Static» and «Select», its
-// second: each line is told by one switch on the length of its first word, in the letter case
-// the editor writes the keywords.
+// second, in the letter case the editor writes the keywords: most lines are told by their
+// first character alone.
 TStatementKind KindOf(std::string_view t) {
-  // A keyword is two to eight letters followed by a blank or the end of the line.
-  std::size_t length = 0;
-  while (length < t.size() && length < 9 && IsAsciiLetter(t[length])) ++length;
-  const bool alone = length == t.size();
-  if (length < 2 || length > 8 || (!alone && t[length] != ' ')) return skNone;
-  const std::string_view word = t.substr(0, length);
-  // What follows the first word's single blank.
-  const std::string_view rest = alone ? std::string_view() : t.substr(length + 1);
-  switch (word.size()) {
-    case 2:
-      if (word == "If" && !alone) return skIf;
-      if (word == "Do") return skDo;
+  if (t.empty()) return skNone;
+  // What follows a first word of n letters and its blank.
+  const auto after = [t](std::size_t n) { return t.substr(n + 1); };
+  switch (t[0]) {
+    case 'C':
+      if (BeginsWith(t, "Case", false)) return skCase;
       break;
-    case 3:
-      if (alone) break;
-      if (word == "Sub") return skSub;
-      if (word == "For") return skFor;
-      if (word == "End") {
+    case 'D':
+      if (BeginsWith(t, "Do", true)) return skDo;
+      break;
+    case 'E':
+      if (BeginsWith(t, "Else", true)) return skElse;
+      if (BeginsWith(t, "ElseIf", false)) return skElseIf;
+      if (BeginsWith(t, "End", false)) {
+        const std::string_view rest = after(3);
         if (BeginsWith(rest, "If", true)) return skEndIf;
         if (BeginsWith(rest, "Sub", true)) return skEndSub;
         if (BeginsWith(rest, "Function", true)) return skEndFunction;
@@ -44,35 +39,39 @@ TStatementKind KindOf(std::string_view t) {
         if (BeginsWith(rest, "Type", true)) return skEndType;
       }
       break;
-    case 4:
-      if (word == "Next") return skNext;
-      if (word == "Loop") return skLoop;
-      if (word == "Else") return skElse;
-      if (word == "Wend") return skWend;
-      if (alone) break;
-      if (word == "Case") return skCase;
-      if (word == "Type") return skType;
+    case 'F':
+      if (BeginsWith(t, "For", false)) return skFor;
+      if (BeginsWith(t, "Function", false)) return skFunction;
       break;
-    case 5:
-      if (word == "While" && !alone) return skWhile;
+    case 'I':
+      if (BeginsWith(t, "If", false)) return skIf;
       break;
-    case 6:
-      if (alone) break;
-      if (word == "ElseIf") return skElseIf;
-      if (word == "Select" && BeginsWith(rest, "Case", false)) return skSelectCase;
-      if (word == "Static") {
-        if (BeginsWith(rest, "Sub", false)) return skStaticSub;
-        if (BeginsWith(rest, "Function", false)) return skStaticFunction;
+    case 'L':
+      if (BeginsWith(t, "Loop", true)) return skLoop;
+      break;
+    case 'N':
+      if (BeginsWith(t, "Next", true)) return skNext;
+      break;
+    case 'P':
+      if (BeginsWith(t, "Private", false)) {
+        if (BeginsWith(after(7), "Sub", false)) return skPrivateSub;
+        if (BeginsWith(after(7), "Function", false)) return skPrivateFunction;
       }
       break;
-    case 7:
-      if (word == "Private" && !alone) {
-        if (BeginsWith(rest, "Sub", false)) return skPrivateSub;
-        if (BeginsWith(rest, "Function", false)) return skPrivateFunction;
+    case 'S':
+      if (BeginsWith(t, "Sub", false)) return skSub;
+      if (BeginsWith(t, "Select", false) && BeginsWith(after(6), "Case", false)) return skSelectCase;
+      if (BeginsWith(t, "Static", false)) {
+        if (BeginsWith(after(6), "Sub", false)) return skStaticSub;
+        if (BeginsWith(after(6), "Function", false)) return skStaticFunction;
       }
       break;
-    case 8:
-      if (word == "Function" && !alone) return skFunction;
+    case 'T':
+      if (BeginsWith(t, "Type", false)) return skType;
+      break;
+    case 'W':
+      if (BeginsWith(t, "Wend", true)) return skWend;
+      if (BeginsWith(t, "While", false)) return skWhile;
       break;
     default:
       break;
