@@ -1,6 +1,7 @@
 // The blanks around a text. Only the space counts: the pass expands tabs before it looks.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -8,13 +9,16 @@
 namespace tidemark {
 
 // The blanks s begins with. Indented lines are read many times over: their indentation is
-// skipped eight blanks at a time.
+// read eight characters at a time, the first one that is no blank found by its bit.
 inline std::size_t BlanksAtStart(std::string_view s) {
   constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
   std::size_t i = 0;
   for (std::uint64_t word = 0; i + 8 <= s.size(); i += 8) {
     std::memcpy(&word, s.data() + i, 8);
-    if (word != kEightBlanks) break;
+    if (const std::uint64_t other = word ^ kEightBlanks; other != 0) {
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(other) : std::countl_zero(other);
+      return i + static_cast<std::size_t>(bit / 8);
+    }
   }
   while (i < s.size() && s[i] == ' ') ++i;
   return i;
