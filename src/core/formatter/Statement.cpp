@@ -73,7 +73,15 @@ std::string ForVariable(std::string_view s) {
 }
 
 int DeclarationAsColumn(std::string_view s) {
-  const std::string_view u = TrimView(s);
+  const std::string_view t = TrimLeftView(s);
+  // Only Dim, ReDim, Global and Static declare variables: most lines are told by their first
+  // letter.
+  if (t.empty()) return 0;
+  switch (t[0] | 0x20) {
+    case 'd': case 'r': case 'g': case 's': break;
+    default: return 0;
+  }
+  const std::string_view u = TrimRightView(t);
   return DeclarationHeadOf(u).Kind == TDeclarationKind::Variables ? PosOfUpper(" AS ", u) + 1 : 0;
 }
 
