@@ -104,6 +104,11 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   // The line as the steps first see it: the input line itself, or its tabs expanded into a
   // buffer kept from line to line. The working text p keeps its storage too.
   std::string expanded;
+  // The steps the settings leave out, known for the whole pass.
+  const bool indenting = Checked(Setting::CodeIndentPerform);
+  const bool aligning = Pass == 1 && Checked(Setting::AlignMultiDimAs);
+  const bool splitting = Checked(Setting::MultiVarSplit) || Checked(Setting::MultiConstSplit) ||
+                         Checked(Setting::IfThenSplit) || Checked(Setting::MultiStatementSplit);
   for (int i = FormStart; i < N && !Run.RunCancelled; ++i) {
     InputLine = i;
     Host.SetProgress(i);
@@ -111,9 +116,10 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     const std::string& text = InputLines.Text(static_cast<std::size_t>(i));
     std::string_view source = text;
     if (text.find('\t') != std::string::npos) source = expanded = NormalizeLine(text, Run.TabWidth);
+    TLineFacts line{source};
     // Where the comment begins, found once and moved with the indentation.
-    std::size_t comment = CommentStart(source);
-    const bool continues = ContinuesLine(source, comment);
+    line.Comment = CommentStart(source);
+    const bool continues = ContinuesLine(source, line.Comment);
     PrevLineContinues = std::exchange(sourceContinues, continues);
     const bool InputChanged = Pass > 0 && InputLines.MarkedChanged(static_cast<std::size_t>(i));
 
@@ -123,28 +129,32 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     if (spelling) {
       p.assign(source);
       SpellCheckLine(p);
-      comment = CommentStart(p);
+      line.Text = p;
+      line.Comment = CommentStart(p);
     }
     // The kind of the line, found once: the steps until the comment step change only its
     // indentation, or rewrite a Next as a Next.
-    const std::string_view checked = spelling ? std::string_view(p) : source;
-    TStatementKind kind = ClassifyStatement(checked);
-    BeforeLineHook(checked, kind, Pass);
+    line.Blanks = BlanksAtStart(line.Text);
+    line.Kind = ClassifyStatement(line.Text);
+    TStatementKind kind = line.Kind;
+    BeforeLineHook(line.Text, kind, Pass);
     bool emit = true;
     // The working text, copied once: with its new indentation when the lines are indented.
-    const int blanks = LeadingBlanks(checked);
-    const int indent = Checked(Setting::CodeIndentPerform) ? IndentFor(checked, kind) : blanks;
+    const int indent = indenting ? IndentFor(line) : static_cast<int>(line.Blanks);
+    const std::size_t blanks = static_cast<std::size_t>(indent > 0 ? indent : 0);
     if (!spelling) {
-      p.assign(static_cast<std::size_t>(indent > 0 ? indent : 0), ' ');
-      p.append(TrimLeftView(source));
+      p.assign(blanks, ' ');
+      p.append(line.Code());
     } else {
       SetIndent(p, indent);
     }
-    if (comment != std::string::npos) comment = comment - static_cast<std::size_t>(blanks) + static_cast<std::size_t>(LeadingBlanks(p));
-    if (Pass == 1 && Checked(Setting::AlignMultiDimAs)) GroupDeclaration(p);
+    // line.Text is no view of p from here on: the spelling step's text has its new indentation.
+    std::size_t comment = line.Comment == std::string::npos ? line.Comment : line.Comment - line.Blanks + blanks;
+    if (aligning) GroupDeclaration(p);
     // The spelling step, the Next rewriting and the comment step may leave a line of another
     // kind, or one that goes on on the next line where the source did not.
-    bool rewritten = (MayHoldLoop(p) && TrackLoops(p, comment)) || (Pass == 0 && Checked(Setting::SpellingPerform));
+    bool rewritten = (MayHoldLoop(std::string_view(p).substr(blanks)) && TrackLoops(p, comment)) ||
+                     (Pass == 0 && Checked(Setting::SpellingPerform));
 
     if (comment != std::string::npos) {
       if (IsCommentLine(p)) {
@@ -159,13 +169,14 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // What follows the line goes after its first piece when a split takes it: a header after
     // «Sub A (): x = 1» belongs after «Sub A ()».
     const std::size_t firstPiece = OutputLines.size();
-    const bool split = emit && SplitLine(p);
+    const bool split = emit && splitting && SplitLine(p);
     if (!split && emit) {
       // An error here (memory exhausted) ends the module: a line left out would be code lost.
+      const bool same = p == source;
       const TColorObject mark =
-          !EqualIgnoringTrailingBlanks(p, source) || InputChanged ? NewChangedMark() : NewUnchangedMark();
+          (same || EqualIgnoringTrailingBlanks(p, source)) && !InputChanged ? NewUnchangedMark() : NewChangedMark();
       // A line left as it was keeps its storage when the input's may be taken.
-      if (spare && source.data() == text.data() && p == source) {
+      if (spare && same && source.data() == text.data()) {
         Append(std::move((*spare)[static_cast<std::size_t>(i)].Text), mark);
       } else {
         Append(p, mark);
@@ -209,14 +220,11 @@ void TVBSrcFormatter::AfterLineHook(const std::string& p, TStatementKind kind, s
   AppendBlankLinesAfter(kind);
 }
 
-void TVBSrcFormatter::IndentLine(std::string& p) { IndentLine(p, ClassifyStatement(p)); }
-
-void TVBSrcFormatter::IndentLine(std::string& p, TStatementKind kind) { SetIndent(p, IndentFor(p, kind)); }
-
-int TVBSrcFormatter::IndentFor(std::string_view line, TStatementKind kind) {
+int TVBSrcFormatter::IndentFor(const TLineFacts& line) {
+  TStatementKind kind = line.Kind;
+  const std::string_view t = line.Code();
   // Only a line that begins with an I can be a single-line If; the test is dearer.
-  const std::string_view t = TrimLeftView(line);
-  if (!t.empty() && (t[0] == 'I' || t[0] == 'i') && IsSingleLineIf(t)) return IndentLevel;
+  if (!t.empty() && (t[0] == 'I' || t[0] == 'i') && IsSingleLineIf(line.CodeBeforeComment())) return IndentLevel;
   // A loop closed on its own line opens no block.
   if (kind == skFor && ClosesOwnLoop(t)) kind = skNone;
   switch (kind) {
@@ -241,12 +249,12 @@ int TVBSrcFormatter::IndentFor(std::string_view line, TStatementKind kind) {
   // Option Explicit stays at the first column, where the search for it looks: indented by a
   // block left open above it (in code Visual Basic refuses), it would be inserted again by the
   // next run.
-  if (IsOptionExplicitLine(t)) return 0;
+  if (!t.empty() && t[0] == 'O' && IsOptionExplicitLine(t)) return 0;
   // An underscore alone at the start of the code continues the line only after a blank: the
   // indentation neither takes its blank away (it would become a name) nor gives one to it at
   // the first column (the line before would take it for its continuation).
   if (!t.empty() && t[0] == '_' && (t.size() == 1 || !IsWordChar(t[1]))) {
-    const bool afterBlanks = t.size() < line.size();
+    const bool afterBlanks = line.Blanks > 0;
     if (afterBlanks && IndentLevel <= 0) return 1;
     if (!afterBlanks && IndentLevel > 0) return 0;
   }

@@ -3,6 +3,7 @@
 // Headers, BlankLines).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,11 +48,21 @@ class TVBSrcFormatter {
   bool SpellCancelled = false;
   bool SpellChanged = false;
 
-  // Indentation.
-  void IndentLine(std::string& p);
-  void IndentLine(std::string& p, TStatementKind kind);  // kind: ClassifyStatement(p)
-  // The blanks the line is written after, moving IndentLevel as IndentLine does.
-  int IndentFor(std::string_view line, TStatementKind kind);
+  // What the pass finds out about a line once, before any step changes it, and hands to the
+  // steps that read it.
+  struct TLineFacts {
+    std::string_view Text;  // the line as the steps first see it (tabs expanded)
+    std::size_t Blanks = 0;  // its indentation
+    std::size_t Comment = std::string_view::npos;  // where its comment begins in Text
+    TStatementKind Kind = skNone;
+    // The line without its indentation, and without its comment too.
+    std::string_view Code() const { return Text.substr(Blanks); }
+    std::string_view CodeBeforeComment() const {
+      return Comment == std::string_view::npos ? Code() : Text.substr(Blanks, Comment - Blanks);
+    }
+  };
+  // Indentation: the blanks the line is written after, moving IndentLevel past the line.
+  int IndentFor(const TLineFacts& line);
   void AdjustIndent(TStatementKind kind);
   int IndentLevel = 0;
 
