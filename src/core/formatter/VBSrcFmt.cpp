@@ -107,8 +107,6 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   // The steps the settings leave out, known for the whole pass.
   const bool indenting = Checked(Setting::CodeIndentPerform);
   const bool aligning = Pass == 1 && Checked(Setting::AlignMultiDimAs);
-  const bool splitting = Checked(Setting::MultiVarSplit) || Checked(Setting::MultiConstSplit) ||
-                         Checked(Setting::IfThenSplit) || Checked(Setting::MultiStatementSplit);
   for (int i = FormStart; i < N && !Run.RunCancelled; ++i) {
     InputLine = i;
     Host.SetProgress(i);
@@ -169,7 +167,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // What follows the line goes after its first piece when a split takes it: a header after
     // «Sub A (): x = 1» belongs after «Sub A ()».
     const std::size_t firstPiece = OutputLines.size();
-    const bool split = emit && splitting && SplitLine(p);
+    const bool split = emit && SplitLine(p);
     if (!split && emit) {
       // An error here (memory exhausted) ends the module: a line left out would be code lost.
       const bool same = p == source;
