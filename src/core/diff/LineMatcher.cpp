@@ -1,15 +1,16 @@
 // The fast matcher. Lines are interned to integers and A, a separator, B and a second separator
 // are laid end to end. The suffix array of that sequence tells, for a line of A and a length,
-// which lines of B start a run of at least that length with it (one interval of sorted suffixes);
-// a wavelet matrix over the sorted suffixes picks the first of those inside a range of B. No run
-// is ever counted line by line.
+// which lines of B start a run of at least that length with it (one interval of sorted suffixes).
+// The first of those inside a range of B is read off the few suffixes or lines of B there are, or
+// else from a wavelet matrix over the sorted suffixes. No run is ever counted line by line.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
 #include "diff/LineMatcher.h"
 #include "diff/RangeSearchTree.h"
@@ -30,17 +31,82 @@ struct TRun {
   std::ptrdiff_t Length = 0;
 };
 
-TSuffixArray SuffixesOf(TLineViews a, TLineViews b) {
-  std::unordered_map<std::string_view, std::ptrdiff_t> ids;
-  ids.reserve(a.size() + b.size());
-  const auto id = [&](std::string_view line) {
-    return ids.try_emplace(line, static_cast<std::ptrdiff_t>(ids.size())).first->second;
+// A cheap hash of a line's bytes, eight at a time: equal lines only need equal hashes, and the
+// table compares the lines themselves.
+std::uint64_t HashOf(std::string_view line) {
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+  const auto mix = [](std::uint64_t h, std::uint64_t word) {
+    h = (h ^ word) * kMultiplier;
+    return h ^ (h >> 29);
   };
+  std::uint64_t h = line.size() * kMultiplier;
+  const char* p = line.data();
+  std::size_t n = line.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    h = mix(h, word);
+  }
+  // The rest as two words that may overlap, or three bytes: the length is already in the hash.
+  if (n >= 4) {
+    std::uint32_t low;
+    std::uint32_t high;
+    std::memcpy(&low, p, 4);
+    std::memcpy(&high, p + n - 4, 4);
+    h = mix(h, low | std::uint64_t{high} << 32);
+  } else if (n > 0) {
+    const auto byte = [&](std::size_t k) { return std::uint64_t{static_cast<unsigned char>(p[k])}; };
+    h = mix(h, byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16);
+  }
+  return h * kMultiplier;
+}
+
+// Numbers the distinct lines in the order they first come, through an open table at most half
+// full. A line's first slot is taken from the top bits of its hash, the best mixed.
+class TLineIds {
+ public:
+  explicit TLineIds(std::size_t lines) {
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 2 * lines) ++bits;
+    slots_.assign(std::size_t{1} << bits, TSlot{});
+    mask_ = slots_.size() - 1;
+    shift_ = 64 - bits;
+    first_.reserve(lines);
+  }
+
+  std::ptrdiff_t IdOf(std::string_view line) {
+    const std::uint64_t hash = HashOf(line);
+    for (std::size_t s = hash >> shift_;; s = (s + 1) & mask_) {
+      TSlot& slot = slots_[s];
+      if (slot.Id < 0) {
+        slot = {hash, std::ssize(first_)};
+        first_.push_back(line);
+        return slot.Id;
+      }
+      if (slot.Hash == hash && first_[slot.Id] == line) return slot.Id;
+    }
+  }
+
+  std::ptrdiff_t Count() const { return std::ssize(first_); }
+
+ private:
+  struct TSlot {
+    std::uint64_t Hash = 0;
+    std::ptrdiff_t Id = -1;
+  };
+  std::vector<TSlot> slots_;
+  std::size_t mask_ = 0;
+  int shift_ = 0;
+  std::vector<std::string_view> first_;  // each distinct line, by its number
+};
+
+TSuffixArray SuffixesOf(TLineViews a, TLineViews b) {
+  TLineIds ids(a.size() + b.size());
   std::vector<std::ptrdiff_t> text(a.size() + b.size() + 2);
-  for (std::size_t p = 0; p < a.size(); ++p) text[p] = id(a[p]);
-  for (std::size_t p = 0; p < b.size(); ++p) text[a.size() + 1 + p] = id(b[p]);
+  for (std::size_t p = 0; p < a.size(); ++p) text[p] = ids.IdOf(a[p]);
+  for (std::size_t p = 0; p < b.size(); ++p) text[a.size() + 1 + p] = ids.IdOf(b[p]);
   // Separators that equal nothing keep every common prefix inside one text.
-  const auto lines = static_cast<std::ptrdiff_t>(ids.size());
+  const std::ptrdiff_t lines = ids.Count();
   text[a.size()] = lines;
   text.back() = lines + 1;
   return BuildSuffixArray(text, lines + 2);

@@ -180,6 +180,26 @@ TEST_F(MatchOracleTest, MostlyBlankLines) {
   }
 }
 
+// Lines of every length up to three words, alike but for one byte: the lines are told apart by
+// their bytes, however a length falls into words.
+TEST_F(MatchOracleTest, ShortLinesDifferingInOneByte) {
+  Lines pool;
+  for (std::size_t length = 0; length <= 24; ++length) {
+    pool.emplace_back(length, 'v');
+    for (std::size_t at = 0; at < length; ++at) {
+      pool.emplace_back(length, 'v');
+      pool.back()[at] = 'w';
+    }
+  }
+  for (int round = 0; round < 100; ++round) {
+    Lines a;
+    for (std::size_t i = 0, n = 5 + Below(40); i < n; ++i) a.push_back(pool[Below(round % 2 == 0 ? 40 : pool.size())]);
+    Lines b = a;
+    for (std::size_t k = Below(6); k > 0; --k) b[Below(b.size())] = pool[Below(pool.size())];
+    ExpectSameAsDirect(a, b);
+  }
+}
+
 TEST_F(MatchOracleTest, LongLinesDifferingAtTheirLastCharacter) {
   for (int round = 0; round < 50; ++round) {
     Lines a;
