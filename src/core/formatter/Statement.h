@@ -17,6 +17,10 @@ bool IsMultiConst(std::string_view s);
 bool IsMultiVar(std::string_view s);
 bool IsForStatement(std::string_view s);
 bool IsNextStatement(std::string_view s);
+// Some statement of code may be a For or a Next: one begins the code or follows a colon, and
+// there stands an F or an N. Every colon counts, in a literal or not, so that most lines are
+// told without the statement scan.
+bool MayHoldLoopStatement(std::string_view code);
 std::string ForVariable(std::string_view s);
 int DeclarationAsColumn(std::string_view s);
 

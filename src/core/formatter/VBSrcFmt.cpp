@@ -21,15 +21,6 @@ constexpr std::string_view kOptionExplicitLine =
 
 bool IsOptionExplicitLine(std::string_view p) { return p.substr(0, kOptionExplicit.size()) == kOptionExplicit; }
 
-// Only a statement that begins with an F or an N opens or closes a loop: a line that begins
-// with neither and holds no colon leaves the loop stack alone.
-bool MayHoldLoop(std::string_view p) {
-  const std::string_view t = TrimLeftView(p);
-  if (t.empty()) return false;
-  const char first = static_cast<char>(t[0] | 0x20);
-  return first == 'f' || first == 'n' || t.find(':') != std::string_view::npos;
-}
-
 bool EqualIgnoringTrailingBlanks(std::string_view a, std::string_view b) {
   while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
   while (!b.empty() && b.back() == ' ') b.remove_suffix(1);
@@ -151,8 +142,10 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     if (aligning) GroupDeclaration(p);
     // The spelling step, the Next rewriting and the comment step may leave a line of another
     // kind, or one that goes on on the next line where the source did not.
-    bool rewritten = (MayHoldLoop(std::string_view(p).substr(blanks)) && TrackLoops(p, comment)) ||
-                     (Pass == 0 && Checked(Setting::SpellingPerform));
+    // The loop test reads the code from where the indentation ends.
+    const bool nextRewritten =
+        MayHoldLoopStatement(std::string_view(p).substr(0, comment).substr(blanks)) && TrackLoops(p, comment);
+    bool rewritten = nextRewritten || (Pass == 0 && Checked(Setting::SpellingPerform));
 
     if (comment != std::string::npos) {
       if (IsCommentLine(p)) {

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "formatter/StatementParts.h"
+
 namespace tidemark {
 namespace {
 
@@ -192,6 +194,40 @@ TEST(StatementTest, ForAndNextStatements) {
   for (const Row& row : rows) {
     EXPECT_EQ(IsForStatement(row.line), row.isFor) << row.line;
     EXPECT_EQ(IsNextStatement(row.line), row.isNext) << row.line;
+  }
+}
+
+TEST(StatementTest, ALineThatMayHoldNoLoopStatementMovesNoLoop) {
+  struct Row {
+    std::string_view line;
+    bool may;
+  };
+  const Row rows[] = {
+      {"x = 1", false},
+      {"", false},
+      {"   ", false},
+      {"Msg = \"Nothing to post: \" & Format$(BatchNo)", false},
+      {"j = j + 1: Total = Total + 1", false},
+      {"ErrHandler:", false},
+      {"a: :", false},
+      {"Call Show(Format:=1)", false},
+      {"  For i = 1 To 2", true},
+      {"next", true},
+      {"Format x", true},
+      {"x = 1: For i = 1 To 3", true},
+      {"s = \"a: b\":for i = 1 To 3", true},
+      {"L1:   Next", true},
+      {"If a Then b: Next", true},
+      {"x = 1 ' note: For i", false},
+  };
+  for (const Row& row : rows) {
+    const std::string_view code = row.line.substr(0, CommentStart(row.line));
+    EXPECT_EQ(MayHoldLoopStatement(code), row.may) << row.line;
+    // The statement scan agrees: a line told to hold none opens and closes none.
+    const TLoopCount loops = CountLoops(row.line);
+    if (!row.may) {
+      EXPECT_EQ(loops.opened + loops.closed, 0) << row.line;
+    }
   }
 }
 
