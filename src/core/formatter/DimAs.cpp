@@ -35,10 +35,11 @@ void TVBSrcFormatter::GroupDeclaration(const std::string& p) {
 void TVBSrcFormatter::AlignDeclarations() {
   const std::size_t group = std::min(static_cast<std::size_t>(DimGroupCount), OutputLines.size());
   for (auto line = OutputLines.end() - static_cast<std::ptrdiff_t>(group); line != OutputLines.end(); ++line) {
-    const std::string u = TrimLeft(line->Text);
-    const int a = AsPosition(u);
-    if (a == 0) continue;
-    line->Text = Spaces(LeadingBlanks(line->Text)) + LeftStr(u, a) + Spaces(DimAsColumn - a - 1) + u.substr(static_cast<std::size_t>(a));
+    // The padding goes in before the blank of « As », counted from the code's first column.
+    const std::size_t lead = BlanksAtStart(line->Text);
+    const int a = AsPosition(std::string_view(line->Text).substr(lead));
+    const int pad = DimAsColumn - a - 1;
+    if (a != 0 && pad > 0) line->Text.insert(lead + static_cast<std::size_t>(a), static_cast<std::size_t>(pad), ' ');
   }
   Rewritten = true;
 }
