@@ -39,7 +39,7 @@ void TVBSrcFormatter::PlaceCommentLine(std::string& p) {
       return;
     default: return;  // "Leave As Is", or no item chosen
   }
-  p = Spaces(n) + TrimLeft(p);
+  SetIndent(p, n);
 }
 
 void TVBSrcFormatter::PlaceInLineComment(std::string& p, std::size_t comment) {
@@ -121,15 +121,19 @@ void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
     }
     std::size_t end = i;
     while (end < OutputLines.size() && isComment(OutputLines[end].Text)) ++end;
+    // Only a following line closes a run, and only a run long enough is framed.
+    if (end == OutputLines.size() || end - i < qty) {
+      i = end;
+      continue;
+    }
     const std::string& last = OutputLines[end - 1].Text;
     // Tabs among the block characters expanded as the next run expands them, so that it knows
     // the frame for its own.
     std::string block = NormalizeLine(Comment(LeadingBlanks(last), blockText), Run.TabWidth);
-    // Only a following line closes a run, and only the run's last line is looked at: a run that
-    // already ends with this block line was framed by an earlier run of the program. Nothing
-    // goes after a line that goes on on the next one.
-    if (end < OutputLines.size() && end - i >= qty && Trim(block) != Trim(last) && !ContinuesLine(last) &&
-        !(i > 0 && ContinuesLine(OutputLines[i - 1].Text))) {
+    // Only the run's last line is looked at: a run that already ends with this block line was
+    // framed by an earlier run of the program. Nothing goes after a line that goes on on the
+    // next one.
+    if (TrimView(block) != TrimView(last) && !ContinuesLine(last) && !(i > 0 && ContinuesLine(OutputLines[i - 1].Text))) {
       frames.push_back({i, end, std::move(block)});
     }
     i = end;
