@@ -85,20 +85,24 @@ bool TVBSrcFormatter::SplitLine(const std::string& p) {
   const bool lists = Checked(Setting::MultiVarSplit) || Checked(Setting::MultiConstSplit);
   const bool ifs = Checked(Setting::IfThenSplit);
   const bool statements = Checked(Setting::MultiStatementSplit);
-  if (!lists && !ifs && !statements) return false;
+  // Each split is tried only where the line has what it needs: a comma (and a declaration
+  // word), an I to begin an If, a colon. Most lines have none of them and are told so without
+  // looking for their comment.
+  const std::string_view t = TrimLeftView(p);
+  const bool comma = lists && t.find(',') != npos;
+  const bool maybeIf = ifs && !t.empty() && (t[0] | 0x20) == 'i';
+  const bool colon = statements && t.find(':') != npos;
+  if (!comma && !maybeIf && !colon) return false;
   // The line's code, found once. It holds no comment, so the If and statement tests read it as
-  // they would read the line. Each split is tried only where the code has what it needs: a
-  // comma and a declaration word, an I to begin an If, a colon.
-  const std::string_view code = CodeOf(p);
-  const bool list = lists && p.find(',') != npos && DeclarationHeadOf(code).Kind != TDeclarationKind::None;
-  const bool maybeIf = ifs && !code.empty() && (code[0] | 0x20) == 'i';
-  const bool colon = statements && code.find(':') != npos;
+  // they would read the line; the colon may have been the comment's.
+  const std::string_view code = CodeOf(t);
+  const bool list = comma && DeclarationHeadOf(code).Kind != TDeclarationKind::None;
   // A split that declines its line (an If split of a line that only looks like an If, say)
   // leaves it to the splits after it.
   return (list && Checked(Setting::MultiVarSplit) && IsMultiVar(p) && SplitDeclarations(p)) ||
          (list && Checked(Setting::MultiConstSplit) && IsMultiConst(p) && SplitConstants(p)) ||
          (maybeIf && IsSingleLineIf(code) && SplitSingleLineIf(p)) ||
-         (colon && IsMultiStatement(code) && SplitStatements(p));
+         (colon && code.find(':') != npos && IsMultiStatement(code) && SplitStatements(p));
 }
 
 bool TVBSrcFormatter::InContinuation(const std::string& p) const { return PrevLineContinues || ContinuesLine(p); }
