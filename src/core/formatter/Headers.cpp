@@ -25,42 +25,46 @@ bool ModulePasses(int filter, TModuleKind kind) {
   }
 }
 
-// A template line as a pattern: its characters, and kField where a field stands.
-constexpr int kField = -1;
-
-std::vector<int> TemplatePattern(std::string_view line) {
-  std::vector<int> pattern;
-  WalkHeaderLine(
-      line, [&](char c) { pattern.push_back(static_cast<unsigned char>(c)); },
-      [&](char) { pattern.push_back(kField); });
-  return pattern;
+// A template line read as a pattern: at line[i] stands a field (two characters, «%n») or a
+// character that stands for itself.
+bool FieldAt(std::string_view line, std::size_t i) {
+  if (line[i] != '%' || i + 1 >= line.size()) return false;
+  const char letter = UpperChar(line[i + 1]);
+  return letter == 'N' || letter == 'A' || letter == 'D' || letter == 'P' || letter == 'R';
 }
 
-// text is an expansion of the pattern, up to its leading and trailing blanks: the comment
-// steps re-indent a header line, and a field left empty leaves blanks at its end.
-bool MatchesPattern(std::string_view text, const std::vector<int>& pattern) {
+// text is an expansion of the template line, up to its leading and trailing blanks: the comment
+// steps re-indent a header line, and a field left empty leaves blanks at its end. The template
+// line is read in place: header tests run at every procedure.
+bool MatchesPattern(std::string_view text, std::string_view line) {
+  constexpr std::size_t kFieldSize = 2;
   text = TrimView(text);
   std::size_t p = 0;
-  while (p < pattern.size() && pattern[p] == ' ') ++p;
+  while (p < line.size() && line[p] == ' ') ++p;
   std::size_t t = 0;
   std::size_t star = std::string_view::npos;  // the last field seen, and where its text ends
   std::size_t starText = 0;
   while (t < text.size()) {
-    if (p < pattern.size() && pattern[p] == kField) {
-      star = p++;
+    if (p < line.size() && FieldAt(line, p)) {
+      star = p;
+      p += kFieldSize;
       starText = t;
-    } else if (p < pattern.size() && pattern[p] == static_cast<unsigned char>(text[t])) {
+    } else if (p < line.size() && line[p] == text[t]) {
       ++p;
       ++t;
     } else if (star != std::string_view::npos) {
-      p = star + 1;
+      p = star + kFieldSize;
       t = ++starText;
     } else {
       return false;
     }
   }
-  for (; p < pattern.size(); ++p) {
-    if (pattern[p] != kField && pattern[p] != ' ') return false;
+  for (; p < line.size(); ++p) {
+    if (FieldAt(line, p)) {
+      ++p;
+    } else if (line[p] != ' ') {
+      return false;
+    }
   }
   return true;
 }
@@ -70,9 +74,9 @@ bool MatchesPattern(std::string_view text, const std::vector<int>& pattern) {
 // whatever the comment steps did to them (re-indented, framed by block lines, a comment moved
 // in beside them) and whatever their fields were filled with.
 bool HeaderPresent(const std::vector<std::string>& tmpl, const std::vector<std::string>& neighbours) {
-  std::vector<std::vector<int>> patterns;
+  std::vector<std::string_view> patterns;
   for (const std::string& line : tmpl) {
-    if (!TrimView(line).empty()) patterns.push_back(TemplatePattern(line));
+    if (!TrimView(line).empty()) patterns.push_back(line);
   }
   std::vector<std::string_view> lines;
   for (const std::string& line : neighbours) {
@@ -122,17 +126,25 @@ std::string ExpandHeaderLine(std::string_view line, std::string_view name, std::
                              std::string_view date, std::string_view params, std::string_view returns) {
   std::string out;
   out.reserve(line.size());
-  WalkHeaderLine(
-      line, [&](char c) { out += c; },
-      [&](char field) {
-        switch (field) {
-          case 'N': out += name; break;
-          case 'A': out += author; break;
-          case 'D': out += date; break;
-          case 'P': out += params; break;
-          default: out += returns; break;
-        }
-      });
+  // The text between two percent signs goes over in one piece.
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t percent = line.find('%', i);
+    out.append(line.substr(i, percent == std::string_view::npos ? std::string_view::npos : percent - i));
+    if (percent == std::string_view::npos) break;
+    if (!FieldAt(line, percent)) {
+      out += '%';
+      i = percent + 1;
+      continue;
+    }
+    switch (UpperChar(line[percent + 1])) {
+      case 'N': out += name; break;
+      case 'A': out += author; break;
+      case 'D': out += date; break;
+      case 'P': out += params; break;
+      default: out += returns; break;
+    }
+    i = percent + 2;
+  }
   return out;
 }
 

@@ -9,24 +9,6 @@
 
 namespace tidemark {
 
-// Walks a template line: literal(c) for each character that stands for itself, field(letter)
-// for each field, its letter upper-cased (N, A, D, P or R). A percent sign before any other
-// character, or at the end, stands for itself.
-template <class Literal, class Field>
-void WalkHeaderLine(std::string_view line, Literal literal, Field field) {
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '%' && i + 1 < line.size()) {
-      const char letter = UpperChar(line[i + 1]);
-      if (letter == 'N' || letter == 'A' || letter == 'D' || letter == 'P' || letter == 'R') {
-        field(letter);
-        ++i;
-        continue;
-      }
-    }
-    literal(line[i]);
-  }
-}
-
 // The template line with %n, %a, %d, %p and %r (any letter case) replaced by the values; any
 // other percent sign stays as it is.
 std::string ExpandHeaderLine(std::string_view line, std::string_view name, std::string_view author,

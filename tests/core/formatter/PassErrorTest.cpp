@@ -37,7 +37,9 @@ TEST(PassError, AFailedAllocationLeavesThePassesInsteadOfALine) {
   settings.SetChecked(Setting::SubLevelCommentsPerform, true);
   settings.SetChecked(Setting::MultiStatementSplit, true);
   settings.SetNumber(Setting::GrpBlankLines, 1);
-  const std::string source = ReadFileBytes(FixturePath("indent-layout.in.bas"));
+  // Two modules' lines, so that the failures reach many steps: the passes allocate little.
+  const std::string source =
+      ReadFileBytes(FixturePath("indent-layout.in.bas")) + ReadFileBytes(FixturePath("comment-blocks.in.bas"));
   const FormatOutcome reference = FormatText(source, settings);
 
   int failures = 0;
