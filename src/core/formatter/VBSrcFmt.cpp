@@ -33,7 +33,7 @@ TVBSrcFormatter::TVBSrcFormatter(const TSettingsStore& settings, TRunState& run,
     : Settings(settings), Run(run), Host(host) {}
 
 void TVBSrcFormatter::Append(std::string text, TColorObject mark) {
-  OutputLines.push_back(TLine{std::move(text), mark});
+  OutputLines.emplace_back(std::move(text), mark);
 }
 
 void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
