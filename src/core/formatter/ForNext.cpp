@@ -16,7 +16,9 @@ enum : int { kForNextIgnore, kForNextAddName, kForNextRemoveName };
 
 void TVBSrcFormatter::PushForVariable(const std::string& name) { ForStack.push_back(name); }
 
-std::string TVBSrcFormatter::TopForVariable() const { return ForStack.empty() ? std::string() : ForStack.back(); }
+std::string_view TVBSrcFormatter::TopForVariable() const {
+  return ForStack.empty() ? std::string_view() : std::string_view(ForStack.back());
+}
 
 void TVBSrcFormatter::PopForVariable() {
   if (!ForStack.empty()) ForStack.pop_back();
@@ -24,10 +26,8 @@ void TVBSrcFormatter::PopForVariable() {
 
 bool TVBSrcFormatter::TrackLoops(std::string& p, std::size_t& comment) {
   bool rewritten = false;
-  if (IsNextStatement(p)) {
-    const std::string before = p;
-    RewriteNext(p);
-    rewritten = p != before;
+  if (IsNextStatement(p) && RewriteNext(p, comment)) {
+    rewritten = true;
     comment = CommentStart(p);
   }
   const std::string_view code = TrimView(std::string_view(p).substr(0, comment));
@@ -45,29 +45,34 @@ bool TVBSrcFormatter::TrackLoops(std::string& p, std::size_t& comment) {
   return rewritten;
 }
 
-void TVBSrcFormatter::RewriteNext(std::string& p) {
-  const TLoopCount loops = CountLoops(p);
+bool TVBSrcFormatter::RewriteNext(std::string& p, std::size_t comment) {
   const int mode = Number(Setting::GrpForNextProcessing);
-  if (mode != kForNextAddName && mode != kForNextRemoveName) return;
+  if (mode != kForNextAddName && mode != kForNextRemoveName) return false;
   // Only a Next that closes one loop and stands alone is rewritten: the names of «Next j, i»
   // and the statements after «Next i:» must stay.
-  const std::string_view code = CodeOf(p);
-  if (loops.closed != 1 || StatementColon(code, 0) != std::string_view::npos) return;
+  const std::string_view line = p;
+  const std::string_view code = TrimView(line.substr(0, comment));
+  if (CountLoops(code).closed != 1 || StatementColon(code, 0) != std::string_view::npos) return false;
 
-  std::string comment;
-  if (CommentPos(p) > 0) comment.append("'").append(CommentText(p));
-  const std::string indent = Spaces(LeadingBlanks(p));
-  if (mode == kForNextRemoveName) {
-    p = indent + "Next    " + comment;
-    return;
-  }
   // A name the Next already has is replaced only by the same name: a different one means the
   // stack does not know this loop (For Each, a For without « = »), and renaming it would
   // break the program.
-  std::string name = Trim(code.substr(4));
-  const std::string top = TopForVariable();
-  if (name.empty() || SameText(name, top)) name = top;
-  p = indent + "Next " + name + "    " + comment;
+  std::string_view name;
+  if (mode == kForNextAddName) {
+    name = TrimView(code.substr(4));
+    const std::string_view top = TopForVariable();
+    if (name.empty() || SameText(name, top)) name = top;
+  }
+  // The line built beside p, in one piece: its indentation, the Next with its name, four
+  // blanks and the comment.
+  const std::string_view text = comment == std::string::npos ? std::string_view() : line.substr(comment);
+  const std::size_t indent = BlanksAtStart(line);
+  std::string next;
+  next.reserve(indent + 9 + name.size() + text.size());
+  next.append(indent, ' ').append(mode == kForNextRemoveName ? "Next" : "Next ").append(name).append("    ").append(text);
+  if (next == p) return false;
+  p.swap(next);
+  return true;
 }
 
 }  // namespace tidemark

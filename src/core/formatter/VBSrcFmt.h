@@ -106,14 +106,15 @@ class TVBSrcFormatter {
   void GroupDeclaration(const std::string& p);
   void AlignDeclarations();
   void PushForVariable(const std::string& name);
-  std::string TopForVariable() const;
+  std::string_view TopForVariable() const;  // empty when no loop is open
   void PopForVariable();
   // The loop variables of the line's For and Next statements, the Next written by
   // GrpForNextProcessing.
   // comment: where p's comment begins (npos: none), kept up to date; true when the Next was
   // rewritten.
   bool TrackLoops(std::string& p, std::size_t& comment);
-  void RewriteNext(std::string& p);
+  // The Next line p written with or without its loop's name; false when it stays as it was.
+  bool RewriteNext(std::string& p, std::size_t comment);
   // One line per item of a Dim or Const list, each with keyword and the comment.
   bool SplitDeclarationList(const std::string& p, std::string_view keyword, std::string_view commentLead);
   // p continues onto the next line or is continued from the previous one: no split takes it.
