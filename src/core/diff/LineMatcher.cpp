@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "diff/LineMatcher.h"
 #include "diff/RangeSearchTree.h"
@@ -119,7 +120,6 @@ class TLineMatcher {
         sizeB_(std::ssize(b)),
         suffixes_(SuffixesOf(a, b)),
         longest_(LongestRuns(a, ignoreBlankStarts)),
-        lcp_(suffixes_.Lcp),
         starts_(longest_) {}
 
   std::vector<std::ptrdiff_t> MatchRanges();
@@ -129,6 +129,8 @@ class TLineMatcher {
   std::vector<std::ptrdiff_t> LongestRuns(TLineViews a, bool ignoreBlankStarts) const;
   std::vector<std::ptrdiff_t> LinesOfB() const;
   std::ptrdiff_t FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t from, std::ptrdiff_t last);
+  std::pair<std::ptrdiff_t, std::ptrdiff_t> SharingSuffixes(std::ptrdiff_t rank, std::ptrdiff_t length);
+  const TRangeSearchTree<std::less<>>& LcpTree();
   TRun FindLongestRun(const TRanges& r);
   std::ptrdiff_t FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t length, const TRanges& r);
 
@@ -138,8 +140,8 @@ class TLineMatcher {
   // The longest run anywhere in B from each line of A (0 where no run may start): a bound that
   // lets the search skip lines of A that cannot beat the best run found so far.
   std::vector<std::ptrdiff_t> longest_;
-  TRangeSearchTree<std::less<>> lcp_;
   TRangeSearchTree<std::greater<>> starts_;
+  std::optional<TRangeSearchTree<std::less<>>> lcpTree_;
   // For each sorted suffix the line of B it starts at; sizeB_ for the suffixes that start in A.
   // Built when a range of suffixes too long to read one by one is first asked about.
   std::optional<TWaveletMatrix> linesOfB_;
@@ -208,15 +210,39 @@ std::ptrdiff_t TLineMatcher::FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, 
   return first <= last ? first : -1;
 }
 
+// The sorted suffixes that share at least length lines (length >= 1) with the one at rank: the
+// range [first, end) around it where every common prefix between neighbours is that long. Such a
+// range is mostly a few suffixes, found by reading the common prefixes outwards; the tree over
+// them is built only for a longer one.
+std::pair<std::ptrdiff_t, std::ptrdiff_t> TLineMatcher::SharingSuffixes(std::ptrdiff_t rank, std::ptrdiff_t length) {
+  constexpr std::ptrdiff_t kMostRead = 64;
+  const auto& lcp = suffixes_.Lcp;
+  const auto n = std::ssize(lcp);
+  std::ptrdiff_t first = rank;
+  const std::ptrdiff_t lowest = std::max<std::ptrdiff_t>(rank - kMostRead, 0);
+  while (first > lowest && lcp[first] >= length) --first;
+  if (lcp[first] >= length) first = LcpTree().Last(0, first, length);  // Lcp[0] == 0: always found
+  std::ptrdiff_t end = rank + 1;
+  const std::ptrdiff_t highest = std::min(rank + 1 + kMostRead, n);
+  while (end < highest && lcp[end] >= length) ++end;
+  if (end == highest && end < n) {
+    end = LcpTree().First(end, n, length);
+    if (end < 0) end = n;
+  }
+  return {first, end};
+}
+
+const TRangeSearchTree<std::less<>>& TLineMatcher::LcpTree() {
+  if (!lcpTree_) lcpTree_.emplace(suffixes_.Lcp);
+  return *lcpTree_;
+}
+
 // The first line j of B in the ranges whose run with line i of A, cut at the ends of the ranges,
 // is at least length long; -1 when there is none. Needs i + length <= AHi.
 std::ptrdiff_t TLineMatcher::FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t length, const TRanges& r) {
   const std::ptrdiff_t last = r.BHi - length;
   if (last < r.BLo) return -1;
-  const std::ptrdiff_t rank = suffixes_.Rank[i];
-  const std::ptrdiff_t first = lcp_.Last(0, rank + 1, length);  // Lcp[0] == 0: always found
-  std::ptrdiff_t end = lcp_.First(rank + 1, std::ssize(suffixes_.Lcp), length);
-  if (end < 0) end = std::ssize(suffixes_.Lcp);
+  const auto [first, end] = SharingSuffixes(suffixes_.Rank[i], length);
   return FirstLineOfB(first, end, r.BLo, last);
 }
 
