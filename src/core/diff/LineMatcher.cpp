@@ -1,8 +1,8 @@
-// The fast matcher. Lines are interned to integers and A, a separator, B and a second separator
-// are laid end to end. The suffix array of that sequence tells, for a line of A and a length,
-// which lines of B start a run of at least that length with it (one interval of sorted suffixes).
-// The first of those inside a range of B is read off the few suffixes or lines of B there are, or
-// else from a wavelet matrix over the sorted suffixes. No run is ever counted line by line.
+// The fast matcher. Lines are numbered, A and B are laid end to end as TSharedText, and the suffix
+// array of that sequence tells, for a line of A and a length, which lines of B start a run of at
+// least that length with it (one interval of sorted suffixes). The first of those inside a range
+// of B is read off the few suffixes or lines of B there are, or else from a wavelet matrix over the
+// sorted suffixes. No run is ever counted line by line.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -88,6 +88,16 @@ class TLineIds {
     }
   }
 
+  // The line's number, or -1 when it has none.
+  std::ptrdiff_t Find(std::string_view line) const {
+    const std::uint64_t hash = HashOf(line);
+    for (std::size_t s = hash >> shift_;; s = (s + 1) & mask_) {
+      const TSlot& slot = slots_[s];
+      if (slot.Id < 0) return -1;
+      if (slot.Hash == hash && first_[slot.Id] == line) return slot.Id;
+    }
+  }
+
   std::ptrdiff_t Count() const { return std::ssize(first_); }
 
  private:
@@ -101,31 +111,86 @@ class TLineIds {
   std::vector<std::string_view> first_;  // each distinct line, by its number
 };
 
-TSuffixArray SuffixesOf(TLineViews a, TLineViews b) {
-  TLineIds ids(a.size() + b.size());
-  std::vector<std::ptrdiff_t> text(a.size() + b.size() + 2);
-  for (std::size_t p = 0; p < a.size(); ++p) text[p] = ids.IdOf(a[p]);
-  for (std::size_t p = 0; p < b.size(); ++p) text[a.size() + 1 + p] = ids.IdOf(b[p]);
-  // Separators that equal nothing keep every common prefix inside one text.
-  const std::ptrdiff_t lines = ids.Count();
-  text[a.size()] = lines;
-  text.back() = lines + 1;
-  return BuildSuffixArray(text, lines + 2);
+// A and B as the matcher searches them, A first: a line that both hold as its number, and each
+// block of lines that only one of them holds as one symbol that equals nothing, since no run goes
+// through such a line (most lines of a restyled module are such). A symbol that equals nothing
+// also ends each text.
+struct TSharedText {
+  std::vector<std::ptrdiff_t> Symbols;
+  std::ptrdiff_t Alphabet = 0;
+  std::ptrdiff_t SharedLines = 0;  // distinct lines that both texts hold
+  // Where each line of A and of B lies in Symbols; a line that one text holds: its block.
+  std::vector<std::ptrdiff_t> AtA;
+  std::vector<std::ptrdiff_t> AtB;
+  // The line at each symbol: i for line i of A, size of A + 1 + j for line j of B, -1 for a block
+  // or the end of a text.
+  std::vector<std::ptrdiff_t> Line;
+};
+
+TSharedText SharedTextOf(TLineViews a, TLineViews b) {
+  TLineIds ids(a.size());
+  std::vector<std::ptrdiff_t> idsOfA(a.size());
+  std::vector<std::ptrdiff_t> idsOfB(b.size());
+  for (std::size_t p = 0; p < a.size(); ++p) idsOfA[p] = ids.IdOf(a[p]);
+  std::vector<std::uint8_t> inB(static_cast<std::size_t>(ids.Count()), 0);
+  for (std::size_t p = 0; p < b.size(); ++p) {
+    idsOfB[p] = ids.Find(b[p]);
+    if (idsOfB[p] >= 0) inB[idsOfB[p]] = 1;
+  }
+
+  TSharedText t;
+  t.AtA.resize(a.size());
+  t.AtB.resize(b.size());
+  // Shared lines are numbered from 0 as they come; the others for now from -1 down.
+  std::vector<std::ptrdiff_t> number(inB.size(), -1);
+  std::ptrdiff_t others = 0;
+  const auto lay = [&](const std::vector<std::ptrdiff_t>& idsOf, std::ptrdiff_t firstLine,
+                       std::vector<std::ptrdiff_t>& at) {
+    bool inBlock = false;
+    for (std::size_t p = 0; p < idsOf.size(); ++p) {
+      const std::ptrdiff_t id = idsOf[p];
+      if (id >= 0 && inB[id]) {
+        if (number[id] < 0) number[id] = t.SharedLines++;
+        at[p] = std::ssize(t.Symbols);
+        t.Symbols.push_back(number[id]);
+        t.Line.push_back(firstLine + static_cast<std::ptrdiff_t>(p));
+        inBlock = false;
+        continue;
+      }
+      if (!inBlock) {
+        t.Symbols.push_back(-++others);
+        t.Line.push_back(-1);
+        inBlock = true;
+      }
+      at[p] = std::ssize(t.Symbols) - 1;
+    }
+    t.Symbols.push_back(-++others);
+    t.Line.push_back(-1);
+  };
+  lay(idsOfA, 0, t.AtA);
+  lay(idsOfB, std::ssize(a) + 1, t.AtB);
+  for (auto& symbol : t.Symbols) {
+    if (symbol < 0) symbol = t.SharedLines - symbol - 1;
+  }
+  t.Alphabet = t.SharedLines + others;
+  return t;
 }
 
 class TLineMatcher {
  public:
-  TLineMatcher(TLineViews a, TLineViews b, bool ignoreBlankStarts)
+  TLineMatcher(TLineViews a, TLineViews b, TSharedText text, bool ignoreBlankStarts)
       : sizeA_(std::ssize(a)),
         sizeB_(std::ssize(b)),
-        suffixes_(SuffixesOf(a, b)),
+        text_(std::move(text)),
+        suffixes_(BuildSuffixArray(text_.Symbols, text_.Alphabet)),
         longest_(LongestRuns(a, ignoreBlankStarts)),
         starts_(longest_) {}
 
   std::vector<std::ptrdiff_t> MatchRanges();
 
  private:
-  bool InB(std::ptrdiff_t position) const { return position > sizeA_ && position <= sizeA_ + sizeB_; }
+  // The line of A or of B that the sorted suffix k starts at, numbered as in TSharedText::Line.
+  std::ptrdiff_t LineAt(std::ptrdiff_t k) const { return text_.Line[suffixes_.Order[k]]; }
   std::vector<std::ptrdiff_t> LongestRuns(TLineViews a, bool ignoreBlankStarts) const;
   std::vector<std::ptrdiff_t> LinesOfB() const;
   std::ptrdiff_t FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t from, std::ptrdiff_t last);
@@ -136,6 +201,7 @@ class TLineMatcher {
 
   std::ptrdiff_t sizeA_;
   std::ptrdiff_t sizeB_;
+  TSharedText text_;
   TSuffixArray suffixes_;
   // The longest run anywhere in B from each line of A (0 where no run may start): a bound that
   // lets the search skip lines of A that cannot beat the best run found so far.
@@ -151,20 +217,21 @@ class TLineMatcher {
 // below it in sorted order.
 std::vector<std::ptrdiff_t> TLineMatcher::LongestRuns(TLineViews a, bool ignoreBlankStarts) const {
   constexpr std::ptrdiff_t kUnbounded = std::numeric_limits<std::ptrdiff_t>::max();
-  const auto& order = suffixes_.Order;
   const auto& lcp = suffixes_.Lcp;
-  const auto n = std::ssize(order);
+  const auto n = std::ssize(lcp);
   std::vector<std::ptrdiff_t> longest(a.size(), 0);
   std::ptrdiff_t sinceB = 0;
   for (std::ptrdiff_t k = 0; k < n; ++k) {
     sinceB = std::min(sinceB, lcp[k]);
-    if (order[k] < sizeA_) longest[order[k]] = sinceB;
-    if (InB(order[k])) sinceB = kUnbounded;
+    const std::ptrdiff_t line = LineAt(k);
+    if (line >= 0 && line < sizeA_) longest[line] = sinceB;
+    if (line > sizeA_) sinceB = kUnbounded;
   }
   sinceB = 0;
   for (std::ptrdiff_t k = n - 1; k >= 0; --k) {
-    if (order[k] < sizeA_) longest[order[k]] = std::max(longest[order[k]], sinceB);
-    if (InB(order[k])) sinceB = kUnbounded;
+    const std::ptrdiff_t line = LineAt(k);
+    if (line >= 0 && line < sizeA_) longest[line] = std::max(longest[line], sinceB);
+    if (line > sizeA_) sinceB = kUnbounded;
     sinceB = std::min(sinceB, lcp[k]);
   }
   if (ignoreBlankStarts) {
@@ -176,9 +243,11 @@ std::vector<std::ptrdiff_t> TLineMatcher::LongestRuns(TLineViews a, bool ignoreB
 }
 
 std::vector<std::ptrdiff_t> TLineMatcher::LinesOfB() const {
-  std::vector<std::ptrdiff_t> lines;
-  lines.reserve(suffixes_.Order.size());
-  for (const auto position : suffixes_.Order) lines.push_back(InB(position) ? position - sizeA_ - 1 : sizeB_);
+  std::vector<std::ptrdiff_t> lines(suffixes_.Order.size());
+  for (std::ptrdiff_t k = 0; k < std::ssize(lines); ++k) {
+    const std::ptrdiff_t line = LineAt(k);
+    lines[k] = line > sizeA_ ? line - sizeA_ - 1 : sizeB_;
+  }
   return lines;
 }
 
@@ -191,7 +260,7 @@ std::ptrdiff_t TLineMatcher::FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, 
   const std::ptrdiff_t lines = last - from + 1;
   if (lines <= kMostRead && lines <= hi - lo) {
     for (std::ptrdiff_t j = from; j <= last; ++j) {
-      const std::ptrdiff_t rank = suffixes_.Rank[sizeA_ + 1 + j];
+      const std::ptrdiff_t rank = suffixes_.Rank[text_.AtB[j]];
       if (rank >= lo && rank < hi) return j;
     }
     return -1;
@@ -199,7 +268,7 @@ std::ptrdiff_t TLineMatcher::FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, 
   std::ptrdiff_t first = -1;
   if (hi - lo <= kMostRead) {
     for (std::ptrdiff_t k = lo; k < hi; ++k) {
-      const std::ptrdiff_t j = suffixes_.Order[k] - sizeA_ - 1;
+      const std::ptrdiff_t j = LineAt(k) - sizeA_ - 1;
       if (j >= from && j <= last && (first < 0 || j < first)) first = j;
     }
     return first;
@@ -242,7 +311,7 @@ const TRangeSearchTree<std::less<>>& TLineMatcher::LcpTree() {
 std::ptrdiff_t TLineMatcher::FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t length, const TRanges& r) {
   const std::ptrdiff_t last = r.BHi - length;
   if (last < r.BLo) return -1;
-  const auto [first, end] = SharingSuffixes(suffixes_.Rank[i], length);
+  const auto [first, end] = SharingSuffixes(suffixes_.Rank[text_.AtA[i]], length);
   return FirstLineOfB(first, end, r.BLo, last);
 }
 
@@ -302,7 +371,9 @@ std::vector<std::ptrdiff_t> TLineMatcher::MatchRanges() {
 
 std::vector<std::ptrdiff_t> MatchLines(TLineViews a, TLineViews b, bool ignoreBlankStarts) {
   if (a.empty() || b.empty()) return std::vector<std::ptrdiff_t>(a.size(), -1);
-  return TLineMatcher(a, b, ignoreBlankStarts).MatchRanges();
+  TSharedText text = SharedTextOf(a, b);
+  if (text.SharedLines == 0) return std::vector<std::ptrdiff_t>(a.size(), -1);
+  return TLineMatcher(a, b, std::move(text), ignoreBlankStarts).MatchRanges();
 }
 
 std::vector<std::ptrdiff_t> MatchLines(const std::vector<std::string>& a, const std::vector<std::string>& b,

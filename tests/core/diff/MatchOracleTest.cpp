@@ -164,6 +164,21 @@ TEST_F(MatchOracleTest, RepeatedBlocks) {
   }
 }
 
+// Most lines changed, as a restyled module's are: the lines that one text holds alone come in
+// blocks of every length, at the ends too, between the few runs of lines both hold.
+TEST_F(MatchOracleTest, MostLinesHeldByOneTextAlone) {
+  for (int round = 0; round < 300; ++round) {
+    const std::size_t distinct = round % 2 == 0 ? 3 : 30;
+    const Lines a = Text(Below(90), distinct, 5);
+    Lines b = a;
+    const std::size_t keepEvery = 2 + Below(5);
+    for (auto& line : b) {
+      if (Below(keepEvery) != 0) line.insert(0, "  ");
+    }
+    ExpectSameAsDirect(a, round % 3 == 0 ? Edited(b, 1 + Below(4), distinct, 5) : b);
+  }
+}
+
 TEST_F(MatchOracleTest, OneSideEmpty) {
   for (int round = 0; round < 20; ++round) {
     const Lines text = Text(Below(30), 3, 4);
