@@ -26,9 +26,12 @@ TStyledFile StyleModuleFile(const std::string& bytes, std::string_view name, TMo
   TRunState run;
   run.TabWidth = TabWidthFor(options);
   TStyledFile file;
-  file.source = SplitLines(bytes);
+  file.source = SplitLineViews(bytes, &file.lineEndsCRLF);
   file.styled = TModuleStyler(settings, run, host, options.date, spelling).Style(file.source, kind, name);
-  if (verify) file.difference = CompareMeaning(file.source, TextsOf(file.styled.Lines), kind, run.TabWidth);
+  if (verify) {
+    file.difference =
+        CompareMeaning({file.source.begin(), file.source.end()}, TextsOf(file.styled.Lines), kind, run.TabWidth);
+  }
   return file;
 }
 

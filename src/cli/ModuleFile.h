@@ -28,7 +28,8 @@ TModuleKind KindByExtension(std::string_view path);  // .FRM files are forms
 std::optional<std::string> TextProblem(std::string_view bytes);
 
 struct TStyledFile {
-  std::vector<std::string> source;
+  std::vector<std::string_view> source;  // the lines of the bytes styled, which must outlive them
+  bool lineEndsCRLF = false;             // every source line ended with CR LF
   TStyledModule styled;
   // Set when the styled text changes what the program does (only looked for when asked).
   std::optional<TMeaningDifference> difference;

@@ -74,7 +74,7 @@ class Reporter : public TRunObserver {
   std::vector<std::string> leftOut;
 
   void ModuleFormatted(const TVBModule& module, int passes, const TLines& output) override {
-    Report(module.SourcePath, module.FileName, ViewsOf(module.Text), module.LineEndsCRLF, output, passes);
+    Report(module.SourcePath, module.FileName, module.Text.Lines(), module.Text.EveryLineCRLF(), output, passes);
   }
   void ModuleLeftOut(const TVBModule& module, std::string_view) override { LeftOut(module.FileName); }
 
@@ -269,8 +269,7 @@ void RunModuleFile(const ProjectOptions& options, const TSettingsStore& settings
     reporter.LeftOut(input);
     return;
   }
-  const std::vector<std::string_view> source(file.source.begin(), file.source.end());
-  reporter.Report(input, input, source, EndsEveryLineCRLF(*bytes), file.styled.Lines, file.styled.Passes);
+  reporter.Report(input, input, file.source, file.lineEndsCRLF, file.styled.Lines, file.styled.Passes);
 }
 
 void RunModuleFiles(Mode mode, const ProjectOptions& options, const TSettingsStore& settings,

@@ -12,15 +12,21 @@ TModuleStyler::TModuleStyler(const TSettingsStore& settings, TRunState& run, THo
   formatter_.Spelling = Spelling;
 }
 
-TStyledModule TModuleStyler::Style(const std::vector<std::string>& source, TModuleKind kind,
+TStyledModule TModuleStyler::Style(std::span<const std::string_view> source, TModuleKind kind,
                                    std::string_view fileName) {
   formatter_.ModuleKind = kind;
   TStyledModule styled;
   styled.Passes = formatter_.FormatPasses(source, fileName);
   styled.Lines = std::exchange(formatter_.OutputLines, {});
   styled.Changed = !std::equal(source.begin(), source.end(), styled.Lines.begin(), styled.Lines.end(),
-                               [](const std::string& a, const TLine& b) { return a == b.Text; });
+                               [](std::string_view a, const TLine& b) { return a == b.Text; });
   return styled;
+}
+
+TStyledModule TModuleStyler::Style(const std::vector<std::string>& source, TModuleKind kind,
+                                   std::string_view fileName) {
+  const std::vector<std::string_view> views(source.begin(), source.end());
+  return Style(views, kind, fileName);
 }
 
 }  // namespace tidemark

@@ -3,6 +3,7 @@
 // module's kind in; the styled lines with their change marks out, and whether the text changed.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ class TModuleStyler {
   TModuleStyler(const TSettingsStore& settings, TRunState& run, THost& host, std::string HeaderDate = {},
                 TSpellChecker* Spelling = nullptr);
 
+  TStyledModule Style(std::span<const std::string_view> source, TModuleKind kind, std::string_view fileName);
   TStyledModule Style(const std::vector<std::string>& source, TModuleKind kind, std::string_view fileName);
 
  private:

@@ -5,6 +5,11 @@
 namespace tidemark {
 
 int TVBSrcFormatter::FormatPasses(const std::vector<std::string>& source, std::string_view fileName) {
+  const std::vector<std::string_view> views(source.begin(), source.end());
+  return FormatPasses(views, fileName);
+}
+
+int TVBSrcFormatter::FormatPasses(std::span<const std::string_view> source, std::string_view fileName) {
   TLines input;
 
   ModuleName = fileName;

@@ -102,7 +102,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     InputLine = i;
     Host.SetProgress(i);
     Host.ProcessMessages();
-    const std::string& text = InputLines.Text(static_cast<std::size_t>(i));
+    const std::string_view text = InputLines.Text(static_cast<std::size_t>(i));
     std::string_view source = text;
     if (text.find('\t') != std::string::npos) source = expanded = NormalizeLine(text, Run.TabWidth);
     TLineFacts line{source};

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,7 @@ class TVBSrcFormatter {
   // the source lines, pass 1 on its output, pass 2 only when pass 1 rewrote something. Leaves
   // the styled lines in OutputLines and returns the number of passes made; a cancelled run
   // stops after the pass in which RunCancelled was seen.
+  int FormatPasses(std::span<const std::string_view> source, std::string_view fileName);
   int FormatPasses(const std::vector<std::string>& source, std::string_view fileName);
 
   TLines OutputLines;
@@ -79,14 +81,14 @@ class TVBSrcFormatter {
   class TInputLines {
    public:
     explicit TInputLines(const TLines& lines) : lines_(&lines) {}
-    explicit TInputLines(const std::vector<std::string>& texts) : texts_(&texts) {}
-    std::size_t size() const { return lines_ ? lines_->size() : texts_->size(); }
-    const std::string& Text(std::size_t i) const { return lines_ ? (*lines_)[i].Text : (*texts_)[i]; }
+    explicit TInputLines(std::span<const std::string_view> texts) : texts_(texts) {}
+    std::size_t size() const { return lines_ ? lines_->size() : texts_.size(); }
+    std::string_view Text(std::size_t i) const { return lines_ ? std::string_view((*lines_)[i].Text) : texts_[i]; }
     bool MarkedChanged(std::size_t i) const { return lines_ && (*lines_)[i].Mark.BackColor == clYellow; }
 
    private:
     const TLines* lines_ = nullptr;
-    const std::vector<std::string>* texts_ = nullptr;
+    std::span<const std::string_view> texts_;
   };
   // The pass; spare, when given, holds the input lines, whose texts the pass may take.
   void FormatLines(const TInputLines& InputLines, TLines* spare, int Pass);

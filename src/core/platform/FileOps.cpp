@@ -1,6 +1,10 @@
 #include "platform/FileOps.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/DosName.h"
 
@@ -22,14 +26,29 @@ bool EnsureDirectory(std::string_view path) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  char buffer[16384];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-  if (!in.eof() || in.bad()) return std::nullopt;
+  // Opened without waiting, so that a pipe is refused by its kind rather than blocking the open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  std::optional<std::string> bytes;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    // Read into the size the file has, and on past it should the file have grown since.
+    std::string read(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t size = 0;
+    for (;;) {
+      if (size == read.size()) read.resize(2 * read.size());
+      const ssize_t got = ::read(fd, read.data() + size, read.size() - size);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) break;
+      if (got == 0) {
+        read.resize(size);
+        bytes = std::move(read);
+        break;
+      }
+      size += static_cast<std::size_t>(got);
+    }
+  }
+  ::close(fd);
   return bytes;
 }
 

@@ -8,11 +8,11 @@
 
 namespace tidemark {
 
-std::vector<std::string> SplitLines(std::string_view bytes);
-
-// Whether every line of bytes, the last one included, ends with CR LF: then the styled file of
+// The lines of bytes as views into them, without their line ends. everyLineCRLF, when given,
+// tells whether every line, the last one included, ends with CR LF: then the styled file of
 // unchanged lines has the same bytes.
-bool EndsEveryLineCRLF(std::string_view bytes);
+std::vector<std::string_view> SplitLineViews(std::string_view bytes, bool* everyLineCRLF = nullptr);
+std::vector<std::string> SplitLines(std::string_view bytes);
 
 template <class Lines, class TextOf>
 std::string JoinLinesCRLF(const Lines& lines, TextOf textOf) {

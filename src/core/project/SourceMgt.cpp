@@ -1,7 +1,6 @@
 #include "project/SourceMgt.h"
 
 #include "platform/FileOps.h"
-#include "platform/TextLines.h"
 #include "project/TextFile.h"
 
 namespace tidemark {
@@ -13,26 +12,19 @@ std::string TSourceMgt::LinePath(std::string_view line) const {
 
 bool TSourceMgt::LoadText(TVBModule& module) const {
   if (module.TextLoaded) return module.TextAvailable;
-  TLines text;
   std::optional<std::string> bytes;
   if (const auto path = Paths.ForReading(module.SourcePath)) bytes = ReadWholeFile(*path);
   // The file may have changed since the project was read; its binary form is no text to style.
   if (bytes && !IsTextBytes(*bytes)) bytes.reset();
-  module.LineEndsCRLF = bytes && EndsEveryLineCRLF(*bytes);
-  if (bytes) {
-    for (std::string& line : SplitLines(*bytes)) text.push_back(TLine{std::move(line), NewUnchangedMark()});
-  } else {
-    text.push_back(TLine{"NOT AVAILABLE", NewUnchangedMark()});
-  }
-  module.Text = std::move(text);
-  module.TextLoaded = true;
   module.TextAvailable = bytes.has_value();
+  module.Text = bytes ? TModuleText(std::move(*bytes)) : TModuleText::OneLine("NOT AVAILABLE");
+  module.TextLoaded = true;
   return module.TextAvailable;
 }
 
 void TSourceMgt::UnloadText(TVBModule& module) {
   if (!module.TextLoaded) return;
-  TLines().swap(module.Text);
+  module.Text = TModuleText();
   module.TextLoaded = false;
   module.TextAvailable = false;
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "text/Line.h"
+#include "project/ModuleText.h"
 #include "text/ModuleKind.h"
 
 namespace tidemark {
@@ -17,13 +17,11 @@ struct TVBModule {
   bool TextLoaded = false;
   // Text holds the file's lines, not the stand-in line of an unreadable file.
   bool TextAvailable = false;
-  // Every line of the file ended with CR LF, as the styled file's lines do.
-  bool LineEndsCRLF = false;
   bool Selected = true;
   bool Processed = false;
   std::string OutputPath;  // set by the run
   TModuleKind Kind = VB_MODULE;
-  TLines Text;             // the source lines while TextLoaded; their marks mean nothing
+  TModuleText Text;        // the source lines while TextLoaded
 };
 
 }  // namespace tidemark

@@ -41,6 +41,14 @@ std::string LineName(const TSourceMgt& project, const TVBModule& module) {
   return path.starts_with(project.ProjectDir) ? path.substr(project.ProjectDir.size()) : path;
 }
 
+// The source as lines with marks, for the preview that shows them beside the styled lines.
+TLines SourceLines(const TModuleText& text) {
+  TLines lines;
+  lines.reserve(text.size());
+  for (const std::string_view line : text.Lines()) lines.push_back(TLine{std::string(line), NewUnchangedMark()});
+  return lines;
+}
+
 std::string Unprocessed(const TVBModule& module) { return module.FileName + " is not processed."; }
 
 }  // namespace
@@ -109,10 +117,11 @@ void TModuleStep::LeaveOut(const TVBModule& module, const std::string& reason) {
 }
 
 // A styled text that says something its source does not is shown, not written.
-bool TModuleStep::RefuseChangedMeaning(const TVBModule& module, const std::vector<std::string>& source,
-                                       const TLines& styled) {
+bool TModuleStep::RefuseChangedMeaning(const TVBModule& module, const TLines& styled) {
   if (!options_.Verify) return false;
-  const auto difference = CompareMeaning(source, TextsOf(styled), module.Kind, run_.TabWidth);
+  const std::span<const std::string_view> source = module.Text.Lines();
+  const auto difference =
+      CompareMeaning({source.begin(), source.end()}, TextsOf(styled), module.Kind, run_.TabWidth);
   if (!difference) return false;
   const std::string reason =
       module.FileName + (options_.DryRun ? ": " : ": not written, ") + DescribeDifference(*difference);
@@ -164,11 +173,10 @@ std::optional<TStyledModule> TModuleStep::Style(TVBModule& module) {
     return std::nullopt;
   }
 
-  const std::vector<std::string> source = TextsOf(module.Text);
-  host_.SetProgressRange(0, static_cast<int>(source.size()));
+  host_.SetProgressRange(0, static_cast<int>(module.Text.size()));
   TStyledModule styled;
   try {
-    styled = styler_.Style(source, module.Kind, module.FileName);
+    styled = styler_.Style(module.Text.Lines(), module.Kind, module.FileName);
   } catch (const std::exception& e) {
     // The passes stopped part way: what they made lacks lines of the module.
     const std::string reason = "Unable to style " + module.FileName + ": " + e.what() + "; " + Unprocessed(module);
@@ -176,7 +184,7 @@ std::optional<TStyledModule> TModuleStep::Style(TVBModule& module) {
     LeaveOut(module, reason);
     return std::nullopt;
   }
-  if (run_.RunCancelled || RefuseChangedMeaning(module, source, styled.Lines)) return std::nullopt;
+  if (run_.RunCancelled || RefuseChangedMeaning(module, styled.Lines)) return std::nullopt;
   unload.Keep();
   return styled;
 }
@@ -190,7 +198,7 @@ void TModuleStep::Complete(TVBModule& module, const TStyledModule& styled) {
 void TModuleStep::Save(TVBModule& module, const TStyledModule& styled) {
   if (!options_.DryRun) {
     if (settings_.Checked(Setting::PreviewBeforeSaving) && options_.Preview &&
-        options_.Preview->ShowPreview("File: " + module.FileName, module.Text, styled.Lines)) {
+        options_.Preview->ShowPreview("File: " + module.FileName, SourceLines(module.Text), styled.Lines)) {
       run_.RunCancelled = true;  // the module in view is still written
     }
     StageStyledFile(module, styled.Lines);

@@ -55,7 +55,7 @@ class TModuleStep {
  private:
   void LeaveOut(const TVBModule& module, const std::string& reason);
   void FindNameClashes();
-  bool RefuseChangedMeaning(const TVBModule& module, const std::vector<std::string>& source, const TLines& styled);
+  bool RefuseChangedMeaning(const TVBModule& module, const TLines& styled);
   void StageStyledFile(TVBModule& module, const TLines& styled);
 
   TSourceMgt& project_;

@@ -241,7 +241,7 @@ TEST_F(ReadProjectTest, KeepsLongNamesAndPathsWhole) {
   EXPECT_GT(m.SourcePath.size(), 128u);
   EXPECT_TRUE(project->LoadText(m));
   ASSERT_EQ(m.Text.size(), 2u);
-  EXPECT_EQ(m.Text[0].Text, "Sub Main ()");
+  EXPECT_EQ(m.Text[0], "Sub Main ()");
 }
 
 TEST_F(ReadProjectTest, ReadsAProjectFileGivenOnAMappedDrive) {

@@ -14,6 +14,8 @@ using test::WriteFileBytes;
 
 TVBModule& Main(TSourceMgt& project) { return *project.Modules.front(); }
 
+std::vector<std::string> Texts(const TModuleText& text) { return {text.Lines().begin(), text.Lines().end()}; }
+
 class SourceMgtTest : public test::ProjectFixture {
  protected:
   // A project of one module MAIN.BAS holding text.
@@ -31,7 +33,15 @@ TEST_F(SourceMgtTest, LoadsTheLinesAsBytesWhateverTheirLineEnds) {
   const TVBModule& m = Main(*project);
   EXPECT_TRUE(m.TextLoaded);
   EXPECT_TRUE(m.TextAvailable);
-  EXPECT_EQ(TextsOf(m.Text), (std::vector<std::string>{"Sub Main ()", "\tx = \"\xe9t\xe9\"", "Loop", "End Sub"}));
+  EXPECT_EQ(Texts(m.Text), (std::vector<std::string>{"Sub Main ()", "\tx = \"\xe9t\xe9\"", "Loop", "End Sub"}));
+}
+
+TEST(ModuleText, ItsLinesOutliveAMoveOfTheText) {
+  // Bytes short enough to sit inside a string object, which a move would carry away.
+  TModuleText text(std::string("a\r\nb"));
+  const TModuleText moved = std::move(text);
+  EXPECT_EQ(Texts(moved), (std::vector<std::string>{"a", "b"}));
+  EXPECT_FALSE(moved.EveryLineCRLF());
 }
 
 TEST_F(SourceMgtTest, KeepsEveryCharacterOfALongLine) {
@@ -39,7 +49,7 @@ TEST_F(SourceMgtTest, KeepsEveryCharacterOfALongLine) {
   const auto project = ProjectOf(longLine + "\r\n");
   ASSERT_TRUE(project);
   ASSERT_TRUE(project->LoadText(Main(*project)));
-  EXPECT_EQ(TextsOf(Main(*project).Text), std::vector<std::string>{longLine});
+  EXPECT_EQ(Texts(Main(*project).Text), std::vector<std::string>{longLine});
 }
 
 TEST_F(SourceMgtTest, AnUnreadableModuleBecomesNotAvailableAndSaysSo) {
@@ -50,7 +60,7 @@ TEST_F(SourceMgtTest, AnUnreadableModuleBecomesNotAvailableAndSaysSo) {
   const TVBModule& m = Main(*project);
   EXPECT_TRUE(m.TextLoaded);
   EXPECT_FALSE(m.TextAvailable);
-  EXPECT_EQ(TextsOf(m.Text), std::vector<std::string>{"NOT AVAILABLE"});
+  EXPECT_EQ(Texts(m.Text), std::vector<std::string>{"NOT AVAILABLE"});
   EXPECT_FALSE(project->LoadText(Main(*project))) << "the loaded stand-in still tells the caller";
 }
 
@@ -61,7 +71,7 @@ TEST_F(SourceMgtTest, AModuleTurnedIntoALinkLeadingOutsideIsNotRead) {
   fs::remove(Proj() / "MAIN.BAS");
   fs::create_symlink(Outside() / "SECRET.BAS", Proj() / "MAIN.BAS");
   EXPECT_FALSE(project->LoadText(Main(*project)));
-  EXPECT_EQ(TextsOf(Main(*project).Text), std::vector<std::string>{"NOT AVAILABLE"});
+  EXPECT_EQ(Texts(Main(*project).Text), std::vector<std::string>{"NOT AVAILABLE"});
 }
 
 TEST_F(SourceMgtTest, ALoadedTextIsUsedAgainUntilItIsUnloaded) {
@@ -70,14 +80,14 @@ TEST_F(SourceMgtTest, ALoadedTextIsUsedAgainUntilItIsUnloaded) {
   ASSERT_TRUE(project->LoadText(Main(*project)));
   WriteFileBytes(Proj() / "MAIN.BAS", "second\r\n");
   EXPECT_TRUE(project->LoadText(Main(*project)));
-  EXPECT_EQ(TextsOf(Main(*project).Text), std::vector<std::string>{"first"});
+  EXPECT_EQ(Texts(Main(*project).Text), std::vector<std::string>{"first"});
 
   TSourceMgt::UnloadText(Main(*project));
   EXPECT_FALSE(Main(*project).TextLoaded);
   EXPECT_FALSE(Main(*project).TextAvailable);
   EXPECT_TRUE(Main(*project).Text.empty());
   ASSERT_TRUE(project->LoadText(Main(*project)));
-  EXPECT_EQ(TextsOf(Main(*project).Text), std::vector<std::string>{"second"});
+  EXPECT_EQ(Texts(Main(*project).Text), std::vector<std::string>{"second"});
 }
 
 TEST_F(SourceMgtTest, AnyModuleLoadsAndUnloadsOnItsOwn) {
@@ -88,7 +98,7 @@ TEST_F(SourceMgtTest, AnyModuleLoadsAndUnloadsOnItsOwn) {
   ASSERT_TRUE(project);
   TVBModule& other = *project->Modules.back();
   ASSERT_TRUE(project->LoadText(other));
-  EXPECT_EQ(TextsOf(other.Text), std::vector<std::string>{"other"});
+  EXPECT_EQ(Texts(other.Text), std::vector<std::string>{"other"});
   EXPECT_FALSE(Main(*project).TextLoaded);
   TSourceMgt::UnloadText(other);
   EXPECT_FALSE(other.TextLoaded);
