@@ -55,10 +55,11 @@ int Run(const FormatFileOptions& options) {
       StyleModuleFile(bytes, options.file, KindOf(options), settings, options.settings, options.verify, host);
   if (file.difference) throw ECliError(options.file + ": not written, " + DescribeDifference(*file.difference));
 
-  const std::string out = JoinLinesCRLF(file.styled.Lines, [&](const TLine& line) {
-    if (!options.marks) return line.Text;
-    return (line.Mark.BackColor == clYellow ? "C " : "U ") + line.Text;
-  });
+  // Each line's text is read in place; only a marked line is put together first.
+  const std::string out =
+      options.marks ? JoinLinesCRLF(file.styled.Lines,
+                                    [](const TLine& line) { return (line.Mark.BackColor == clYellow ? "C " : "U ") + line.Text; })
+                    : JoinLinesCRLF(file.styled.Lines, [](const TLine& line) -> const std::string& { return line.Text; });
   std::fwrite(out.data(), 1, out.size(), stdout);
   if (std::fflush(stdout) != 0) throw ECliError("Unable to write the styled text: " + std::string(std::strerror(errno)));
   return kExitDone;

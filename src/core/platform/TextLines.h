@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace tidemark {
@@ -17,6 +18,13 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 template <class Lines, class TextOf>
 std::string JoinLinesCRLF(const Lines& lines, TextOf textOf) {
   std::string out;
+  // Texts read in place are measured first, and the whole text made in one piece: a large
+  // module grown by doubling would touch about twice its memory.
+  if constexpr (std::is_lvalue_reference_v<std::invoke_result_t<TextOf&, const typename Lines::value_type&>>) {
+    std::size_t size = 0;
+    for (const auto& line : lines) size += std::string_view(textOf(line)).size() + 2;
+    out.reserve(size);
+  }
   for (const auto& line : lines) {
     out += textOf(line);
     out += "\r\n";

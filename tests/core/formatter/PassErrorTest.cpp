@@ -37,9 +37,10 @@ TEST(PassError, AFailedAllocationLeavesThePassesInsteadOfALine) {
   settings.SetChecked(Setting::SubLevelCommentsPerform, true);
   settings.SetChecked(Setting::MultiStatementSplit, true);
   settings.SetNumber(Setting::GrpBlankLines, 1);
-  // Two modules' lines, so that the failures reach many steps: the passes allocate little.
+  // Three modules' lines, so that the failures reach many steps: the passes allocate little.
   const std::string source =
-      ReadFileBytes(FixturePath("indent-layout.in.bas")) + ReadFileBytes(FixturePath("comment-blocks.in.bas"));
+      ReadFileBytes(FixturePath("indent-layout.in.bas")) + ReadFileBytes(FixturePath("comment-blocks.in.bas")) +
+      ReadFileBytes(FixturePath("dim-as.in.bas"));
   const FormatOutcome reference = FormatText(source, settings);
 
   int failures = 0;
