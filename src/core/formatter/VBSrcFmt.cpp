@@ -98,6 +98,8 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   // The steps the settings leave out, known for the whole pass.
   const bool indenting = Checked(Setting::CodeIndentPerform);
   const bool aligning = Pass == 1 && Checked(Setting::AlignMultiDimAs);
+  const bool splitting = Checked(Setting::MultiVarSplit) || Checked(Setting::MultiConstSplit) ||
+                         Checked(Setting::IfThenSplit) || Checked(Setting::MultiStatementSplit);
   for (int i = FormStart; i < N && !Run.RunCancelled; ++i) {
     InputLine = i;
     Host.SetProgress(i);
@@ -160,7 +162,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // What follows the line goes after its first piece when a split takes it: a header after
     // «Sub A (): x = 1» belongs after «Sub A ()».
     const std::size_t firstPiece = OutputLines.size();
-    const bool split = emit && SplitLine(p);
+    const bool split = emit && splitting && SplitLine(p);
     if (!split && emit) {
       // An error here (memory exhausted) ends the module: a line left out would be code lost.
       const bool same = p == source;
@@ -199,8 +201,10 @@ void TVBSrcFormatter::BeforeLineHook(std::string_view p, TStatementKind kind, in
 
 void TVBSrcFormatter::AfterLineHook(const std::string& p, TStatementKind kind, std::optional<std::size_t> firstPiece) {
   if (IsProcedureStart(kind)) {
-    // The header of «Sub A (): x = 1» belongs after «Sub A ()», the first piece.
-    const std::string procedure = firstPiece ? OutputLines[*firstPiece].Text : p;
+    // The header of «Sub A (): x = 1» belongs after «Sub A ()», the first piece, which is
+    // copied: the header's lines are put into the list that holds it.
+    const std::string piece = firstPiece ? OutputLines[*firstPiece].Text : std::string();
+    const std::string_view procedure = firstPiece ? std::string_view(piece) : std::string_view(p);
     const std::size_t at = firstPiece ? *firstPiece + 1 : OutputLines.size();
     if (kind == skSub || kind == skPrivateSub || kind == skStaticSub) {
       InsertSubHeader(procedure, THeaderPosition::After, at);
