@@ -27,7 +27,6 @@ std::string Comment(int blanks, std::string_view text) { return Spaces(blanks) +
 bool TVBSrcFormatter::CommentLinesRemoved() const { return Number(Setting::GrpSingleLineComments) == kSingleRemove; }
 
 void TVBSrcFormatter::PlaceCommentLine(std::string& p) {
-  if (!IsCommentLine(p)) return;
   int n = 0;
   switch (Number(Setting::GrpSingleLineComments)) {
     case kSingleFixedColumn: n = Number(Setting::SingleLineCommentColumn); break;
@@ -49,20 +48,22 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p, std::size_t comment) {
 
   // A comment that goes on onto the next line keeps its place at the end of its line: removed,
   // or moved to the line before, it would no longer comment that line out.
-  const bool continues = ContinuesLine(p, comment);
+  const auto continues = [&] { return ContinuesLine(p, comment); };
   const std::string_view line = p;
   const std::size_t length = TrimRightView(line.substr(0, comment)).size();  // the code, a prefix of p
   const std::string_view text = line.substr(comment + 1);
-  // The code, blanks and the comment, built beside p and then swapped in.
+  // The code, blanks and the comment, in p's own storage: commentText is a part of text, and
+  // what stands between the code and it becomes the blanks and the apostrophe. A line placed
+  // by an earlier pass keeps its length, and nothing moves.
   const auto codeThenComment = [&](int blanks, std::string_view commentText) {
-    Scratch.assign(line.substr(0, length));
-    Scratch.append(static_cast<std::size_t>(blanks > 0 ? blanks : 0), ' ');
-    Scratch.push_back('\'');
-    Scratch.append(commentText);
-    p.swap(Scratch);
+    const std::size_t from = commentText.empty() ? comment + 1 : static_cast<std::size_t>(commentText.data() - p.data());
+    const std::size_t n = static_cast<std::size_t>(blanks > 0 ? blanks : 0);
+    p.resize(from + commentText.size());
+    p.replace(length, from - length, n + 1, ' ');
+    p[length + n] = '\'';
   };
   if (mode == kInLineRemove) {
-    if (!continues) p.resize(length);
+    if (!continues()) p.resize(length);
     return;
   }
   if (mode == kInLineToTheRight) {
@@ -80,7 +81,7 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p, std::size_t comment) {
       codeThenComment(Number(Setting::InLineCommentsUnavailColIndent), text);
       break;
     case kUnavailPreviousLine:
-      if (PrevLineContinues || continues) break;  // a comment line there would end the continued statement
+      if (PrevLineContinues || continues()) break;  // a comment line there would end the continued statement
       Rewritten = true;
       OutputLines.insert(OutputLines.end() - static_cast<std::ptrdiff_t>(BlankLinesBefore),
                          TLine{Comment(PrevIndent, text), NewChangedMark()});
@@ -92,7 +93,7 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p, std::size_t comment) {
       p = Comment(PrevIndent, text);
       break;
     case kUnavailRemove:
-      if (!continues) p.resize(length);
+      if (!continues()) p.resize(length);
       break;
     default:
       break;

@@ -125,11 +125,11 @@ class TVBSrcFormatter {
   bool PrevLineContinues = false;
 
   // Comment layout (Comments.cpp).
+  // p: a line that is all comment (IsCommentLine).
   void PlaceCommentLine(std::string& p);
   bool CommentLinesRemoved() const;
   // comment: where p's comment begins (CommentStart(p)).
   void PlaceInLineComment(std::string& p, std::size_t comment);
-  std::string Scratch;  // a buffer the comment step builds a line in, kept from line to line
   // Frames each long enough run of full-line comments of OutputLines from index from on.
   void FrameCommentRuns(std::size_t from);
 
