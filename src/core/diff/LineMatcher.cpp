@@ -141,6 +141,8 @@ TSharedText SharedTextOf(TLineViews a, TLineViews b) {
   TSharedText t;
   t.AtA.resize(a.size());
   t.AtB.resize(b.size());
+  t.Symbols.reserve(a.size() + b.size() + 2);
+  t.Line.reserve(t.Symbols.capacity());
   // Shared lines are numbered from 0 as they come; the others for now from -1 down.
   std::vector<std::ptrdiff_t> number(inB.size(), -1);
   std::ptrdiff_t others = 0;
