@@ -43,20 +43,24 @@ TWaveletMatrix::TWaveletMatrix(const std::vector<std::ptrdiff_t>& values) {
   for (int level = 0; level < width_; ++level) {
     const int bit = width_ - 1 - level;
     TLevel& l = levels_[level];
-    l.Bits.assign(words, 0);
+    l.Bits.resize(words);
     l.OnesBefore.assign(words, 0);
-    // Zeros keep their order and go first, then the ones: one sweep sets the bits and moves
-    // each value to its side.
+    // Zeros keep their order and go first, then the ones: one sweep sets the bits, a word at a
+    // time, and moves each value to its side.
     std::size_t zeroCount = 0;
     std::size_t oneCount = 0;
-    for (std::size_t p = 0; p < current.size(); ++p) {
-      const std::ptrdiff_t v = current[p];
-      const auto one = static_cast<std::uint64_t>((v >> bit) & 1);
-      l.Bits[p / 64] |= one << (p % 64);
-      next[zeroCount] = v;
-      ones[oneCount] = v;
-      zeroCount += 1 - one;
-      oneCount += one;
+    for (std::size_t w = 0, p = 0; w < words; ++w) {
+      std::uint64_t word = 0;
+      for (const std::size_t end = std::min(p + 64, current.size()); p < end; ++p) {
+        const std::ptrdiff_t v = current[p];
+        const auto one = static_cast<std::uint64_t>((v >> bit) & 1);
+        word |= one << (p % 64);
+        next[zeroCount] = v;
+        ones[oneCount] = v;
+        zeroCount += 1 - one;
+        oneCount += one;
+      }
+      l.Bits[w] = word;
     }
     std::copy(ones.begin(), ones.begin() + static_cast<std::ptrdiff_t>(oneCount),
               next.begin() + static_cast<std::ptrdiff_t>(zeroCount));
