@@ -49,26 +49,53 @@ std::size_t FindOutsideLiterals(std::string_view code, std::size_t from, Take ta
 // The same for a take that holds only where code[i] == c (c neither '"' nor '#'). Only the
 // places of c and of the characters that may begin a literal are looked at, each found by
 // the library search: the literals and the take come in the order of the scan above.
+namespace literals {
+
+// The first of one character at or after i and before limit, found by the library search and
+// kept: a later call looks again only once i has passed it, and never again at what it
+// searched without finding it.
+class TNextOf {
+ public:
+  explicit TNextOf(char c) : c_(c) {}
+  std::size_t At(std::string_view code, std::size_t i, std::size_t limit) {
+    constexpr std::size_t npos = std::string_view::npos;
+    if (at_ != npos && at_ >= i) return at_;
+    const std::size_t start = i > searched_ ? i : searched_;
+    if (start >= limit) return at_ = npos;
+    at_ = code.substr(0, limit).find(c_, start);
+    searched_ = at_ == npos ? limit : at_ + 1;
+    return at_;
+  }
+
+ private:
+  char c_;
+  std::size_t at_ = std::string_view::npos;
+  std::size_t searched_ = 0;  // no c_ in [i, searched_) but at_
+};
+
+}  // namespace literals
+
 template <class Take>
 std::size_t FindCharOutsideLiterals(std::string_view code, std::size_t from, char c, Take take) {
   constexpr std::size_t npos = std::string_view::npos;
   std::size_t candidate = code.find(c, from);
-  if (candidate == npos) return npos;
-  // The next '"' and '#', each searched for again only once the scan has passed it.
-  std::size_t quote = code.find('"', from);
-  std::size_t hash = code.find('#', from);
-  while (candidate != npos) {
+  // Only the quotes and number signs before the candidate matter: a comment's text is not
+  // searched for them.
+  literals::TNextOf quotes('"');
+  literals::TNextOf hashes('#');
+  for (std::size_t i = from; candidate != npos;) {
+    const std::size_t quote = quotes.At(code, i, candidate);
+    const std::size_t hash = hashes.At(code, i, candidate);
     const std::size_t literal = quote < hash ? quote : hash;
-    if (literal > candidate) {
+    if (literal == npos) {
       if (take(candidate)) return candidate;
-      candidate = code.find(c, candidate + 1);
+      i = candidate + 1;
+      candidate = code.find(c, i);
       continue;
     }
     const std::size_t end = LiteralEnd(code, literal);
-    const std::size_t next = end == literal ? literal + 1 : end;
-    if (candidate < next) candidate = code.find(c, next);
-    if (quote < next) quote = code.find('"', next);
-    if (hash < next) hash = code.find('#', next);
+    i = end == literal ? literal + 1 : end;
+    if (candidate < i) candidate = code.find(c, i);
   }
   return npos;
 }
