@@ -39,10 +39,13 @@ bool IsMultiStatement(std::string_view s) {
 }
 
 bool IsSingleLineIf(std::string_view s) {
+  // Most lines are told by their first two letters, before their comment is looked for.
+  if (!StartsWithUpper(TrimLeftView(s), "IF")) return false;
   const std::string_view t = TrimView(StripCommentView(s));
   if (!StartsWithUpper(t, "IF")) return false;
-  const int p = PosOfUpper("THEN", t);
-  return p > 0 && static_cast<int>(t.size()) > p + 4;
+  // The Then is looked for after the If, which cannot hold it.
+  const int p = PosOfUpper("THEN", t.substr(2));
+  return p > 0 && static_cast<int>(t.size()) > p + 2 + 4;
 }
 
 bool IsMultiConst(std::string_view s) {

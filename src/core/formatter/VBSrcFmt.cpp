@@ -133,7 +133,9 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // The working text, copied once: with its new indentation when the lines are indented.
     const int indent = indenting ? IndentFor(line) : static_cast<int>(line.Blanks);
     const std::size_t blanks = static_cast<std::size_t>(indent > 0 ? indent : 0);
-    if (!spelling) {
+    if (!spelling && blanks == line.Blanks) {
+      p.assign(source);
+    } else if (!spelling) {
       p.assign(blanks, ' ');
       p.append(line.Code());
     } else {
