@@ -2,12 +2,14 @@
 // single-line If turned into a block If. Each leaves a line whole (returns false) where taking
 // it apart would change what the program does; the next pass indents the pieces.
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "formatter/StatementParts.h"
 #include "formatter/TextOps.h"
 #include "formatter/VBSrcFmt.h"
 #include "text/Declarations.h"
+#include "text/Literals.h"
 
 namespace tidemark {
 
@@ -17,10 +19,27 @@ constexpr std::size_t npos = std::string_view::npos;
 constexpr std::string_view kDeclarationCommentLead = "    '";
 constexpr std::string_view kCommentLead = "     '";
 
-// The line's in-line comment, to be repeated on every piece.
-std::string CommentSuffix(const std::string& p, std::string_view lead) {
-  if (CommentPos(p) == 0) return {};
-  return std::string(lead) + CommentText(p);
+// The line's in-line comment, to be repeated on every piece: the lead and the text after the
+// apostrophe; both empty when the line has none.
+struct TCommentSuffix {
+  std::string_view Lead;
+  std::string_view Text;
+};
+
+TCommentSuffix CommentSuffix(std::string_view p, std::string_view lead) {
+  const std::size_t comment = CommentStart(p);
+  if (comment == npos) return {};
+  return {lead, p.substr(comment + 1)};
+}
+
+// A piece's line, made in one allocation.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (const std::string_view part : parts) size += part.size();
+  std::string line;
+  line.reserve(size);
+  for (const std::string_view part : parts) line.append(part);
+  return line;
 }
 
 // A Then or Else part that cannot stand on a line of its own: a leading line number (an
@@ -35,8 +54,8 @@ bool MustStayInIf(std::string_view part) {
 }
 
 // A piece before the last that ends with « _» would take the next piece's line into it.
-bool AnyButTheLastContinues(const std::vector<std::string>& pieces) {
-  return std::any_of(pieces.begin(), pieces.end() - 1, [](const std::string& piece) { return ContinuesCode(piece); });
+bool AnyButTheLastContinues(const std::vector<std::string_view>& pieces) {
+  return std::any_of(pieces.begin(), pieces.end() - 1, [](std::string_view piece) { return ContinuesCode(piece); });
 }
 
 // The Else of the If whose Then part starts at from. An If nested in the Then part takes the
@@ -89,6 +108,8 @@ bool TVBSrcFormatter::SplitLine(const std::string& p) {
   // word), an I to begin an If, a colon. Most lines have none of them and are told so without
   // looking for their comment.
   const std::string_view t = TrimLeftView(p);
+  // A comment line has no code to split.
+  if (t.empty() || t[0] == '\'') return false;
   const bool comma = lists && t.find(',') != npos;
   const bool maybeIf = ifs && !t.empty() && (t[0] | 0x20) == 'i';
   const bool colon = statements && t.find(':') != npos;
@@ -131,19 +152,19 @@ bool TVBSrcFormatter::SplitConstants(const std::string& p) {
 bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::string_view keyword,
                                            std::string_view commentLead) {
   if (keyword.empty() || InContinuation(p)) return false;
-  const std::string suffix = CommentSuffix(p, commentLead);
+  const TCommentSuffix suffix = CommentSuffix(p, commentLead);
   const std::string_view code = CodeOf(p);
   const std::string_view rest = code.substr(std::min(keyword.size(), code.size()));
-  std::vector<std::string> items;
+  std::vector<std::string_view> items;
   std::size_t start = 0;
   // The list ends where the next statement of the line begins: the commas of «Dim a: Print 1, 2»
   // after the colon are not the list's.
   const std::size_t end = StatementColon(rest, 0);
   for (std::size_t comma = ListComma(rest, 0); comma < end; comma = ListComma(rest, start)) {
-    items.push_back(Trim(rest.substr(start, comma - start)));
+    items.push_back(TrimView(rest.substr(start, comma - start)));
     start = comma + 1;
   }
-  items.push_back(Trim(rest.substr(start)));
+  items.push_back(TrimView(rest.substr(start)));
 
   // One declaration and more statements: the statement split takes the line.
   if (items.size() == 1 && end != npos) return false;
@@ -151,12 +172,13 @@ bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::string_vie
     // Nothing separates (the commas stand in the comment, between parentheses or in a
     // literal): the line is written back whole at its own indentation, so that it keeps its
     // place in its block in every pass.
-    Append(Spaces(LeadingBlanks(p)) + std::string(keyword) + items.front() + suffix, NewChangedMark());
+    const std::string_view indentation = std::string_view(p).substr(0, BlanksAtStart(p));
+    Append(Joined({indentation, keyword, items.front(), suffix.Lead, suffix.Text}), NewChangedMark());
     return true;
   }
   if (AnyButTheLastContinues(items)) return false;
   Rewritten = true;
-  for (const std::string& item : items) Append(std::string(keyword) + item + suffix, NewChangedMark());
+  for (const std::string_view item : items) Append(Joined({keyword, item, suffix.Lead, suffix.Text}), NewChangedMark());
   return true;
 }
 
@@ -181,8 +203,8 @@ bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p) {
 
   Rewritten = true;
   // The keywords in the form the indentation recognises, whatever case the line had.
-  const std::string head = "If" + std::string(code.substr(2, then - 2)) + "Then ";
-  Append(head + CommentSuffix(p, kCommentLead), NewChangedMark());
+  const TCommentSuffix suffix = CommentSuffix(p, kCommentLead);
+  Append(Joined({"If", code.substr(2, then - 2), "Then ", suffix.Lead, suffix.Text}), NewChangedMark());
   Append(std::string(thenPart), NewChangedMark());
   if (elseAt != npos) {
     Append("Else", NewChangedMark());
@@ -195,7 +217,7 @@ bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p) {
 bool TVBSrcFormatter::SplitStatements(const std::string& p) {
   if (InContinuation(p) || IsTrueSingleLineIf(p)) return false;
   const std::string_view code = CodeOf(p);
-  std::vector<std::string> pieces;
+  std::vector<std::string_view> pieces;
   std::size_t start = 0;
   if (const std::size_t label = LabelColon(code); label != npos) {
     pieces.emplace_back(code.substr(0, label + 1));
@@ -203,17 +225,17 @@ bool TVBSrcFormatter::SplitStatements(const std::string& p) {
   }
   // A single-line If takes the rest of the line with it: its colons are its own. So does a Rem,
   // whose text runs to the end of the line.
-  ForEachStatement(code.substr(start), [&](std::string_view piece) { pieces.push_back(Trim(piece)); });
+  ForEachStatement(code.substr(start), [&](std::string_view piece) { pieces.push_back(TrimView(piece)); });
   if (pieces.size() < 2) return false;
   // A piece that begins with a number would begin its own line with a line label.
-  if (std::any_of(pieces.begin() + 1, pieces.end(), [](const std::string& piece) { return BeginsWithLineNumber(piece); }) ||
+  if (std::any_of(pieces.begin() + 1, pieces.end(), [](std::string_view piece) { return BeginsWithLineNumber(piece); }) ||
       AnyButTheLastContinues(pieces)) {
     return false;
   }
 
   Rewritten = true;
-  const std::string suffix = CommentSuffix(p, kCommentLead);
-  for (const std::string& piece : pieces) Append(piece + suffix, NewChangedMark());
+  const TCommentSuffix suffix = CommentSuffix(p, kCommentLead);
+  for (const std::string_view piece : pieces) Append(Joined({piece, suffix.Lead, suffix.Text}), NewChangedMark());
   return true;
 }
 
