@@ -69,17 +69,6 @@ bool IsNextStatement(std::string_view s) {
   return (StartsWithUpper(t, "NEXT ") && !IsMemberNamedNext(t)) || (t.size() == 4 && StartsWithUpper(t, "NEXT"));
 }
 
-bool MayHoldLoopStatement(std::string_view code) {
-  for (std::size_t at = BlanksAtStart(code); at < code.size();) {
-    const char c = code[at];
-    if (c == 'F' || c == 'f' || c == 'N' || c == 'n') return true;
-    const std::size_t colon = code.find(':', at);
-    if (colon == std::string_view::npos) return false;
-    at = colon + 1 + BlanksAtStart(code.substr(colon + 1));
-  }
-  return false;
-}
-
 std::string ForVariable(std::string_view s) {
   const std::string_view trimmed = TrimView(s);
   const std::string_view t = trimmed.size() > 4 ? trimmed.substr(4) : std::string_view();
