@@ -32,34 +32,41 @@ struct TRun {
   std::ptrdiff_t Length = 0;
 };
 
-// A cheap hash of a line's bytes, eight at a time: equal lines only need equal hashes, and the
-// table compares the lines themselves.
+// A cheap hash of a line's bytes, sixteen at a time in two lanes, mixed once at the end: equal
+// lines only need equal hashes, and the table compares the lines themselves.
 std::uint64_t HashOf(std::string_view line) {
-  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
-  const auto mix = [](std::uint64_t h, std::uint64_t word) {
-    h = (h ^ word) * kMultiplier;
-    return h ^ (h >> 29);
+  constexpr std::uint64_t kFirst = 0x9E3779B97F4A7C15;
+  constexpr std::uint64_t kSecond = 0xC2B2AE3D27D4EB4F;
+  const auto word = [](const char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, 8);
+    return w;
   };
-  std::uint64_t h = line.size() * kMultiplier;
   const char* p = line.data();
   std::size_t n = line.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    h = mix(h, word);
+  std::uint64_t h1 = n * kSecond;
+  std::uint64_t h2 = 0;
+  for (; n >= 16; p += 16, n -= 16) {
+    h1 = (h1 ^ word(p)) * kFirst;
+    h2 = (h2 ^ word(p + 8)) * kSecond;
   }
-  // The rest as two words that may overlap, or three bytes: the length is already in the hash.
-  if (n >= 4) {
+  // The rest as words that may overlap, or three bytes: the length is already in the hash.
+  if (n >= 8) {
+    h1 = (h1 ^ word(p)) * kFirst;
+    h2 = (h2 ^ word(p + n - 8)) * kSecond;
+  } else if (n >= 4) {
     std::uint32_t low;
     std::uint32_t high;
     std::memcpy(&low, p, 4);
     std::memcpy(&high, p + n - 4, 4);
-    h = mix(h, low | std::uint64_t{high} << 32);
+    h1 = (h1 ^ (low | std::uint64_t{high} << 32)) * kFirst;
   } else if (n > 0) {
     const auto byte = [&](std::size_t k) { return std::uint64_t{static_cast<unsigned char>(p[k])}; };
-    h = mix(h, byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16);
+    h1 = (h1 ^ (byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16)) * kFirst;
   }
-  return h * kMultiplier;
+  std::uint64_t h = h1 ^ (h2 >> 31 | h2 << 33);
+  h = (h ^ (h >> 32)) * kFirst;
+  return h ^ (h >> 29);
 }
 
 // Numbers the distinct lines in the order they first come, through an open table at most half
