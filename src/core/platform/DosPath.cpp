@@ -1,6 +1,11 @@
 #include "platform/DosPath.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <string>
 
@@ -77,18 +82,28 @@ std::vector<std::string> Components(const fs::path& path) {
 const TDosPaths::TListing& TDosPaths::ListingOf(std::string_view dir) const {
   if (const auto known = cache_->listings.find(dir); known != cache_->listings.end()) return known->second;
   TListing& listing = cache_->listings.try_emplace(std::string(dir)).first->second;
-  std::error_code ec;
-  fs::directory_iterator entries(dir, ec);
-  if (ec) return listing;
-  for (fs::directory_iterator end; !ec && entries != end; entries.increment(ec)) {
-    std::string name = entries->path().filename().string();
-    std::error_code typeError;
-    if (entries->is_symlink(typeError)) listing.links.insert(name);
-    std::string& first = listing.byUpper[UpperAsciiName(name)];
-    if (first.empty() || name < first) first = name;
-    listing.names.insert(std::move(name));
+  // Read by the system's calls: a path object made for each of a large directory's entries
+  // cost more than the rest of its lookups.
+  DIR* const entries = ::opendir(std::string(dir).c_str());
+  if (!entries) return listing;
+  errno = 0;
+  while (const dirent* entry = ::readdir(entries)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") {
+      bool link = entry->d_type == DT_LNK;
+      struct stat st {};
+      if (entry->d_type == DT_UNKNOWN) {
+        link = ::fstatat(::dirfd(entries), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+      }
+      if (link) listing.links.insert(name);
+      std::string& first = listing.byUpper[UpperAsciiName(name)];
+      if (first.empty() || name < first) first = name;
+      listing.names.insert(std::move(name));
+    }
+    errno = 0;
   }
-  listing.listed = !ec;
+  listing.listed = errno == 0;
+  ::closedir(entries);
   return listing;
 }
 

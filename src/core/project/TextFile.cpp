@@ -16,12 +16,12 @@ bool IsTextBytes(std::string_view bytes) {
   const std::size_t end = std::min(bytes.size(), TextTestSize);
   // The end-of-file mark may end the text.
   const std::size_t tested = end == bytes.size() && bytes.back() == 26 ? end - 1 : end;
-  // Counted without a way out early, which the compiler makes a few instructions for many
-  // bytes at once: text is the rule.
-  unsigned controls = 0;
+  // Looked for without a way out early, a byte-wide mark for many bytes at once, which the
+  // compiler makes a few instructions for many bytes: text is the rule.
+  unsigned char controls = 0;
   for (std::size_t i = 0; i < tested; ++i) {
     const auto c = static_cast<unsigned char>(bytes[i]);
-    controls += static_cast<unsigned>((c < 32) & (c != '\t') & (c != '\r') & (c != '\n'));
+    controls |= static_cast<unsigned char>((c < 32) & (c != '\t') & (c != '\r') & (c != '\n'));
   }
   return controls == 0;
 }

@@ -1,6 +1,7 @@
 #include "run/ProcessingRun.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "output/DeleteListedFiles.h"
 #include "output/DirectoryListing.h"
@@ -77,10 +78,11 @@ TRunResult ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, TR
   }
 
   const TProgressDisplay progress(host, "Processing...");
+  // Nothing of the run is in place before the commit: the directories stay as they were, from
+  // the search for clashing names until then.
+  std::optional<TCachedLookups> cached(std::in_place, project.Paths);
   TModuleStep step(project, settings, run, host, options, OutputDir, batch);
   try {
-    // Nothing of the run is in place before the commit: the directories stay as they were.
-    const TCachedLookups cached(project.Paths);
     if (options.Loop) {
       std::vector<TVBModule*> ticked;
       for (auto& module : project.Modules) {
@@ -96,7 +98,9 @@ TRunResult ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, TR
     if (!options.DryRun && CopiesProjectFile(settings)) {
       StageFlattenedProject(project, OutputDir, batch, host, !run.RunCancelled);
     }
+    cached.reset();
   } catch (const std::exception&) {
+    cached.reset();
     // What was styled before the error is kept; the error itself ends the run.
     try {
       CommitOutput(batch, step, OutputDir);
