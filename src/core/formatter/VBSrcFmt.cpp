@@ -126,7 +126,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // The kind of the line, found once: the steps until the comment step change only its
     // indentation, or rewrite a Next as a Next.
     line.Blanks = BlanksAtStart(line.Text);
-    line.Kind = ClassifyStatement(line.Text);
+    line.Kind = ClassifyCode(line.Code());
     TStatementKind kind = line.Kind;
     BeforeLineHook(line.Text, kind, Pass);
     bool emit = true;

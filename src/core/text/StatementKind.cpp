@@ -81,10 +81,11 @@ TStatementKind KindOf(std::string_view t) {
 
 }  // namespace
 
-TStatementKind ClassifyStatement(std::string_view s) {
-  const std::string_view t = TrimLeftView(s);
-  const TStatementKind kind = KindOf(t);
-  return kind == skNext && IsMemberNamedNext(t) ? skNone : kind;
+TStatementKind ClassifyStatement(std::string_view s) { return ClassifyCode(TrimLeftView(s)); }
+
+TStatementKind ClassifyCode(std::string_view code) {
+  const TStatementKind kind = KindOf(code);
+  return kind == skNext && IsMemberNamedNext(code) ? skNone : kind;
 }
 
 bool IsMemberNamedNext(std::string_view t) {

@@ -14,6 +14,8 @@ enum TStatementKind : int {
 };
 
 TStatementKind ClassifyStatement(std::string_view s);
+// The same for a line's code: the line without its indentation.
+TStatementKind ClassifyCode(std::string_view code);
 // t (without its leading blanks) begins with Next: «Next As Long» is a member of a Type named
 // Next, no loop's end.
 bool IsMemberNamedNext(std::string_view t);
