@@ -14,8 +14,9 @@ namespace {
 // in a string literal is text, and padding it would change what the program prints.
 int AsPosition(std::string_view t) {
   const std::string_view code = StripCommentView(t);
-  const std::size_t at =
-      FindOutsideLiterals(code, 0, [&](std::size_t i) { return StartsWithUpper(code.substr(i), " AS "); });
+  // Only a blank begins « As »: the letters are compared only after one.
+  const std::size_t at = FindOutsideLiterals(
+      code, 0, [&](std::size_t i) { return code[i] == ' ' && StartsWithUpper(code.substr(i), " AS "); });
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
