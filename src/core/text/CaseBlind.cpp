@@ -10,11 +10,6 @@ std::string UpperCase(std::string_view s) {
   return out;
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return UpperChar(x) == UpperChar(y); });
-}
-
 int PosOfUpper(std::string_view upper, std::string_view s) {
   if (upper.empty()) return 0;
   const auto found = std::search(s.begin(), s.end(), upper.begin(), upper.end(),

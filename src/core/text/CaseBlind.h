@@ -33,8 +33,14 @@ inline constexpr std::array<unsigned char, 256> kUpper = MakeUpperTable();
 // Inline: the word tests call it for every character they compare.
 inline char UpperChar(char c) { return static_cast<char>(case_blind::kUpper[static_cast<unsigned char>(c)]); }
 std::string UpperCase(std::string_view s);
-// a and b are the same text in any letter case.
-bool SameText(std::string_view a, std::string_view b);
+// a and b are the same text in any letter case. Inline: most calls are told by the sizes.
+inline bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
+  }
+  return true;
+}
 // UpperCase(s) begins with upper, an upper-cased text; no copy is made.
 inline bool StartsWithUpper(std::string_view s, std::string_view upper) {
   if (s.size() < upper.size()) return false;

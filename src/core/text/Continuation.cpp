@@ -17,11 +17,13 @@ bool EndsWithContinuation(std::string_view text) {
 
 namespace {
 
-// The code before the comment that begins at index comment (npos: none) continues.
+// The code before the comment that begins at index comment (npos: none) continues. Its
+// trailing blanks are skipped once; only a code that ends with « _» is read from its start.
 bool CodeContinues(std::string_view line, std::size_t comment) {
-  std::string_view code = line.substr(0, comment);
-  while (!code.empty() && IsBlank(code.back())) code.remove_suffix(1);
-  return EndsWithContinuation(code) && !IsInsideLiteral(code, code.size() - 1);
+  const std::string_view code = line.substr(0, comment);
+  std::size_t end = code.size();
+  while (end > 0 && IsBlank(code[end - 1])) --end;
+  return end >= 2 && code[end - 1] == '_' && IsBlank(code[end - 2]) && !IsInsideLiteral(code.substr(0, end), end - 1);
 }
 
 }  // namespace
