@@ -212,7 +212,7 @@ std::vector<std::unique_ptr<ReporterJob>> MakeJobs(Mode mode, const ProjectOptio
 void RunProject(Mode mode, const ProjectOptions& options, const TSettingsStore& settings, const std::string& input,
                 TConsoleHost& host, Reporter& reporter, TSpellingReport* spelling,
                 const std::vector<std::unique_ptr<ReporterJob>>& jobs) {
-  auto project = ReadProject(AbsoluteInput(input), host);
+  auto project = ReadProject(AbsoluteInput(input), host, spelling ? 1 : options.jobs);
   if (!project) throw ECliError("Unable to process " + input);
   SelectOnly(*project, options.only);
   for (const std::string& line : project->SkippedLines) reporter.LeftOut(line);

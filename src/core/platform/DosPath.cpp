@@ -343,7 +343,7 @@ std::optional<fs::path> TDosPaths::ForReading(std::string_view dosPath) const {
   const auto locked = LockCache();
   const auto located = Locate(dosPath);
   if (!located) return std::nullopt;
-  const auto resolved = Resolve(*located);
+  auto resolved = Resolve(*located);
   if (!resolved || !Readable(*resolved)) return std::nullopt;
   return resolved;
 }

@@ -12,7 +12,10 @@
 namespace tidemark {
 
 TModuleFileState CheckModuleFile(const TDosPaths& paths, std::string_view dosPath) {
-  const auto path = paths.ForReading(dosPath);
+  return CheckModuleFile(paths.ForReading(dosPath));
+}
+
+TModuleFileState CheckModuleFile(const std::optional<std::filesystem::path>& path) {
   if (!path) return TModuleFileState::Outside;
   // Opened before it is looked at, for one lookup of the name; O_NONBLOCK keeps a pipe from
   // blocking the open.

@@ -2,6 +2,8 @@
 // a user told "not an ASCII file" about a file that is missing looks in the wrong place.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/DosPath.h"
@@ -13,6 +15,8 @@ enum class TModuleFileState { Text, Missing, Outside, NotRegular, Empty, Unreada
 // The state of the file at dosPath as paths reads it: Outside when it lies outside every
 // allowed root or on an unmapped drive.
 TModuleFileState CheckModuleFile(const TDosPaths& paths, std::string_view dosPath);
+// The same for the host path paths.ForReading gave (none: Outside).
+TModuleFileState CheckModuleFile(const std::optional<std::filesystem::path>& path);
 
 // What follows the file's name in a message, ending in two blanks as the program's sentences
 // do: " is not an ASCII file.  ", " does not exist.  ", ...

@@ -1,5 +1,10 @@
 #include "project/ReadProject.h"
 
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
+
 #include "platform/DosName.h"
 #include "platform/FileOps.h"
 #include "platform/TextLines.h"
@@ -35,14 +40,46 @@ bool IsTheProjectFile(const TSourceMgt& project, const std::string& path, const 
   return hostPath && std::filesystem::equivalent(*hostPath, makFile, ec);
 }
 
-TLineOutcome ReadModuleLine(TSourceMgt& project, const std::string& line, const std::filesystem::path& makFile,
-                            THost& host) {
-  if (line.find('=') != std::string::npos) return TLineOutcome::Skipped;  // a setting line
+// Neither a setting line nor a library: a line that names a module file.
+bool NamesModuleFile(std::string_view line) {
+  if (line.find('=') != std::string::npos) return false;
   const std::string extension = UpperCase(ExtensionOf(line));
-  if (extension == ".DLL" || extension == ".VBX") return TLineOutcome::Skipped;
+  return extension != ".DLL" && extension != ".VBX";
+}
+
+// The state of each module file the lines name; none for the other lines. The paths are
+// looked up in turn (the lookups share one cache), the files looked at on jobs threads. They
+// are only opened and read, so looking ahead of the user's answers is harmless.
+std::vector<std::optional<TModuleFileState>> CheckModuleFiles(const TSourceMgt& project, unsigned jobs) {
+  const std::vector<std::string>& lines = project.MakLines;
+  std::vector<std::optional<std::filesystem::path>> paths(lines.size());
+  std::vector<bool> named(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    named[i] = NamesModuleFile(lines[i]);
+    if (named[i]) paths[i] = project.Paths.ForReading(project.LinePath(lines[i]));
+  }
+  std::vector<std::optional<TModuleFileState>> states(lines.size());
+  std::atomic<std::size_t> next = 0;
+  const auto check = [&] {
+    for (std::size_t i = next++; i < lines.size(); i = next++) {
+      if (named[i]) states[i] = CheckModuleFile(paths[i]);
+    }
+  };
+  {
+    std::vector<std::jthread> threads;
+    for (unsigned job = 1; job < jobs; ++job) threads.emplace_back(check);
+    check();
+  }
+  return states;
+}
+
+TLineOutcome ReadModuleLine(TSourceMgt& project, const std::string& line, std::optional<TModuleFileState> checked,
+                            const std::filesystem::path& makFile, THost& host) {
+  if (!NamesModuleFile(line)) return TLineOutcome::Skipped;
+  const std::string extension = UpperCase(ExtensionOf(line));
 
   std::string path = project.LinePath(line);
-  const TModuleFileState state = CheckModuleFile(project.Paths, path);
+  const TModuleFileState state = checked ? *checked : CheckModuleFile(project.Paths, path);
   const std::string_view problem = state != TModuleFileState::Text ? ModuleFileProblem(state)
                                    : IsTheProjectFile(project, path, makFile, extension) ? kProjectFileItself
                                                                                           : std::string_view();
@@ -67,11 +104,11 @@ TLineOutcome ReadModuleLine(TSourceMgt& project, const std::string& line, const 
 
 }  // namespace
 
-std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host) {
-  return ReadProject(path, host, ReadDriveMap());
+std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, unsigned jobs) {
+  return ReadProject(path, host, ReadDriveMap(), jobs);
 }
 
-std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDriveMap drives) {
+std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDriveMap drives, unsigned jobs) {
   TDosPaths paths(std::move(drives));
   const auto makFile = paths.Locate(path);
   std::optional<std::string> bytes;
@@ -96,8 +133,11 @@ std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDri
   {
     TBusyCursor busy(host);
     const TCachedLookups cached(project->Paths);
+    const std::vector<std::optional<TModuleFileState>> checked =
+        jobs > 1 ? CheckModuleFiles(*project, jobs) : std::vector<std::optional<TModuleFileState>>(project->MakLines.size());
     for (int i = 0; i < lineCount && !cancelled; ++i) {
-      cancelled = ReadModuleLine(*project, project->MakLines[static_cast<std::size_t>(i)], *makFile, host) ==
+      const auto line = static_cast<std::size_t>(i);
+      cancelled = ReadModuleLine(*project, project->MakLines[line], checked[line], *makFile, host) ==
                   TLineOutcome::Cancelled;
       host.SetProgress(i + 1);
     }

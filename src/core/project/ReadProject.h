@@ -13,9 +13,11 @@ namespace tidemark {
 // The project of the project file at path (a host path or one with a mapped drive), holding at
 // least one module; none when the file is refused, the user cancels or no module was found,
 // each told to the user here. The gauge gets the number of lines and, after each line, the
-// number handled so far. The drives are those the section Drives of TIDEMARK.INI maps.
-std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host);
+// number handled so far. The drives are those the section Drives of TIDEMARK.INI maps. With
+// more than one job the module files are looked at on that many threads before the lines are
+// taken in their order; what the user is told and asked stays the same.
+std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, unsigned jobs = 1);
 // The same with the given drives.
-std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDriveMap drives);
+std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDriveMap drives, unsigned jobs = 1);
 
 }  // namespace tidemark

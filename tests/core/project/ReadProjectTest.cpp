@@ -158,6 +158,47 @@ TEST_F(ReadProjectTest, AsksAboutEveryLineThatNamesNoTextFileAndSkipsItOnOK) {
   EXPECT_FALSE(host.Busy);
 }
 
+// The files are looked at on the jobs ahead of the lines: the project, the questions and the
+// gauge must be those of one job.
+TEST_F(ReadProjectTest, FourJobsReadWhatOneJobReads) {
+  WriteFileBytes(Proj() / "BINARY.FRM", std::string("\xfc\x00\x01\x02", 4));
+  WriteFileBytes(Proj() / "EMPTY.BAS", "");
+  fs::create_directories(Proj() / "ADIR.BAS");
+  WriteModule(Outside() / "SECRET.BAS");
+  fs::create_symlink(Outside() / "SECRET.BAS", Proj() / "LINK.BAS");
+  WriteModule(DriveC() / "SHARED" / "UTIL.BAS");
+  std::vector<std::string> lines;
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = "M" + std::to_string(i) + ".BAS";
+    if (i % 7 != 3) WriteModule(Proj() / name);
+    lines.push_back(name);
+    if (i % 10 == 5) lines.insert(lines.end(), {"BINARY.FRM", "EMPTY.BAS", "ADIR.BAS", "LINK.BAS", "GRID.VBX",
+                                                "Title=\"x\"", "C:\\SHARED\\UTIL.BAS", "proj.mak"});
+  }
+  WriteMak(lines);
+  struct TOutcome {
+    std::vector<std::string> modules, skipped, events;
+  };
+  const auto read = [&](unsigned jobs) {
+    test::ScriptedHost fresh;
+    fresh.Answers.assign(lines.size(), TModalResult::OK);
+    const auto project = ReadProject(MakPath(), fresh, Drives(), jobs);
+    TOutcome outcome;
+    if (project) {
+      for (const auto& m : project->Modules) outcome.modules.push_back(m->SourcePath);
+      outcome.skipped = project->SkippedLines;
+    }
+    outcome.events = fresh.Events;
+    return outcome;
+  };
+  const TOutcome one = read(1);
+  ASSERT_EQ(one.modules.size(), 40u - 6u + 4u) << "the missing modules are left out, UTIL.BAS is in";
+  const TOutcome four = read(4);
+  EXPECT_EQ(four.modules, one.modules);
+  EXPECT_EQ(four.skipped, one.skipped);
+  EXPECT_EQ(four.events, one.events);
+}
+
 TEST_F(ReadProjectTest, CancelInTheQuestionStopsAtOnceAndLeavesNoProject) {
   WriteModule(Proj() / "A.BAS");
   WriteModule(Proj() / "C.BAS");
