@@ -49,10 +49,13 @@ bool TVBSrcFormatter::RewriteNext(std::string& p, std::size_t comment) {
   const int mode = Number(Setting::GrpForNextProcessing);
   if (mode != kForNextAddName && mode != kForNextRemoveName) return false;
   // Only a Next that closes one loop and stands alone is rewritten: the names of «Next j, i»
-  // and the statements after «Next i:» must stay.
+  // and the statements after «Next i:» must stay. Code without a statement colon is one
+  // statement, so the loops it closes are those of the Next alone.
   const std::string_view line = p;
   const std::string_view code = TrimView(line.substr(0, comment));
-  if (CountLoops(code).closed != 1 || StatementColon(code, 0) != std::string_view::npos) return false;
+  if (StatementColon(code, 0) != std::string_view::npos || !IsNextStatement(code) || LoopsClosedBy(code) != 1) {
+    return false;
+  }
 
   // A name the Next already has is replaced only by the same name: a different one means the
   // stack does not know this loop (For Each, a For without « = »), and renaming it would
