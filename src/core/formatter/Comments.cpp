@@ -20,7 +20,12 @@ enum : int { kInLineLeaveAsIs, kInLineFixedColumn, kInLineToTheRight, kInLineRem
 // Items of GrpInLineCommentsFixedColUnavail.
 enum : int { kUnavailToTheRight, kUnavailPreviousLine, kUnavailNextLine, kUnavailRemove };
 
-std::string Comment(int blanks, std::string_view text) { return Spaces(blanks) + '\'' + std::string(text); }
+std::string Comment(int blanks, std::string_view text) {
+  const std::size_t n = static_cast<std::size_t>(blanks > 0 ? blanks : 0);
+  std::string line;
+  line.reserve(n + 1 + text.size());
+  return line.append(n, ' ').append(1, '\'').append(text);
+}
 
 }  // namespace
 
@@ -105,6 +110,9 @@ void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
   const auto qty = static_cast<std::size_t>(std::max(Number(Setting::SingleLineCommentGroupQty), 1));
   const std::string blockText =
       RepeatText(Settings.Text(Setting::SingleLineCommentBlockCharacters), Number(Setting::SingleLineCommentBlockCharacterTotal));
+  // Tabs among the block characters are expanded as the next run expands them, so that it
+  // knows the frame for its own; without one the block line is as built.
+  const bool blockTabs = blockText.find('\t') != std::string::npos;
   const auto isComment = [](const std::string& line) {
     const std::string_view t = TrimLeftView(line);
     return !t.empty() && t.front() == '\'';
@@ -128,9 +136,8 @@ void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
       continue;
     }
     const std::string& last = OutputLines[end - 1].Text;
-    // Tabs among the block characters expanded as the next run expands them, so that it knows
-    // the frame for its own.
-    std::string block = NormalizeLine(Comment(LeadingBlanks(last), blockText), Run.TabWidth);
+    std::string block = Comment(LeadingBlanks(last), blockText);
+    if (blockTabs) block = NormalizeLine(block, Run.TabWidth);
     // Only the run's last line is looked at: a run that already ends with this block line was
     // framed by an earlier run of the program. Nothing goes after a line that goes on on the
     // next one.
