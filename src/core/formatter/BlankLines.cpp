@@ -53,7 +53,8 @@ void TVBSrcFormatter::AppendBlankLines(int n) {
 }
 
 void TVBSrcFormatter::AppendBlankLinesBefore(TStatementKind kind) {
-  if (Number(Setting::GrpBlankLines) != kUseBelowRules) return;
+  // Most lines open or close no block: no rule is looked up for them.
+  if (kind == skNone || Number(Setting::GrpBlankLines) != kUseBelowRules) return;
   if (const auto rule = RuleFor(kind)) {
     const int n = Number(rule->before);
     AppendBlankLines(n);
@@ -62,7 +63,7 @@ void TVBSrcFormatter::AppendBlankLinesBefore(TStatementKind kind) {
 }
 
 void TVBSrcFormatter::AppendBlankLinesAfter(TStatementKind kind) {
-  if (Number(Setting::GrpBlankLines) != kUseBelowRules) return;
+  if (kind == skNone || Number(Setting::GrpBlankLines) != kUseBelowRules) return;
   if (const auto rule = RuleFor(kind)) AppendBlankLines(Number(rule->after));
 }
 
