@@ -50,7 +50,7 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
 bool MustStayInIf(std::string_view part) {
   const std::string_view t = TrimView(part);
   return BeginsWithLineNumber(t) || LabelColon(t) != npos || (!t.empty() && (t[0] == ':' || t[0] == '!' || t.back() == '!')) ||
-         ContinuesCode(t) || FindWord(t, "THEN", 0) == 0;
+         ContinuesCode(t) || BeginsWithWholeWord(t, "THEN");
 }
 
 // A piece before the last that ends with « _» would take the next piece's line into it.
@@ -79,9 +79,13 @@ bool OfCaseElse(std::string_view code, std::size_t at) {
 
 std::size_t OwnElse(std::string_view code, std::size_t from) {
   int nested = 0;
+  // Each word is searched for again only once at has passed it: at always stands just past a
+  // word found, where the scans from before it also pass.
+  std::size_t nextIf = FindWord(code, "IF", from);
+  std::size_t nextElse = FindWord(code, "ELSE", from);
   for (std::size_t at = from;;) {
-    const std::size_t nextIf = FindWord(code, "IF", at);
-    const std::size_t nextElse = FindWord(code, "ELSE", at);
+    if (nextIf != npos && nextIf < at) nextIf = FindWord(code, "IF", at);
+    if (nextElse != npos && nextElse < at) nextElse = FindWord(code, "ELSE", at);
     if (nextElse == npos) return npos;
     if (nextElse < nextIf && OfCaseElse(code, nextElse)) {
       at = nextElse + 4;

@@ -43,10 +43,15 @@ std::size_t FindWord(std::string_view code, std::string_view word, std::size_t f
   });
 }
 
+bool BeginsWithWholeWord(std::string_view code, std::string_view word) {
+  // The word's first letter begins no literal: the scan would test index 0 first.
+  return BeginsWithWord(code, word) && WordMayBeginAt(code, 0);
+}
+
 bool IsTrueSingleLineIf(std::string_view s) {
   if (!IsSingleLineIf(s)) return false;
   const std::string_view code = CodeOf(s);
-  if (FindWord(code, "IF", 0) != 0) return false;
+  if (!BeginsWithWholeWord(code, "IF")) return false;
   const std::size_t then = FindWord(code, "THEN", 0);
   // «If a: Then x = 1» is an If without Then, which the colon ends, and a statement beginning
   // with Then.

@@ -27,6 +27,9 @@ bool IsTrueSingleLineIf(std::string_view s);
 // literals, without regard to letter case.
 std::size_t FindWord(std::string_view code, std::string_view word, std::size_t from);
 
+// FindWord(code, word, 0) == 0 without the scan of the rest: code begins with the whole word.
+bool BeginsWithWholeWord(std::string_view code, std::string_view word);
+
 // The first colon at or after from that separates statements: outside literals and not the
 // colon of a named argument («Format:=vbCFDIB»).
 std::size_t StatementColon(std::string_view code, std::size_t from);
