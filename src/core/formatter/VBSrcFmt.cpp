@@ -32,9 +32,9 @@ bool EqualIgnoringTrailingBlanks(std::string_view a, std::string_view b) {
 TVBSrcFormatter::TVBSrcFormatter(const TSettingsStore& settings, TRunState& run, THost& host)
     : Settings(settings), Run(run), Host(host) {}
 
-void TVBSrcFormatter::Append(std::string text, TColorObject mark) {
-  OutputLines.emplace_back(std::move(text), mark);
-}
+void TVBSrcFormatter::Append(std::string&& text, TColorObject mark) { OutputLines.emplace_back(std::move(text), mark); }
+
+void TVBSrcFormatter::Append(const std::string& text, TColorObject mark) { OutputLines.emplace_back(text, mark); }
 
 void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
   FormatLines(TInputLines(InputLines), nullptr, Pass);
@@ -183,7 +183,8 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
         AfterLineHook(p, kind, split ? std::optional<std::size_t>(firstPiece) : std::nullopt);
       }
     }
-    PrevIndent = LeadingBlanks(p);
+    // Only the comment steps move a line's indentation after it was set.
+    PrevIndent = comment != std::string::npos ? LeadingBlanks(p) : static_cast<int>(blanks);
   }
   // Framed once the pass has put every line in its place, so that the runs are those the next
   // run will read: header lines and moved comments in them, dropped blank lines not between.

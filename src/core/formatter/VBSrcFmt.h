@@ -75,7 +75,8 @@ class TVBSrcFormatter {
 
   int Number(Setting id) const { return Settings.Number(id); }
   bool Checked(Setting id) const { return Settings.Checked(id); }
-  void Append(std::string text, TColorObject mark);
+  void Append(std::string&& text, TColorObject mark);
+  void Append(const std::string& text, TColorObject mark);  // copied straight into its place
   // The input of a pass: the lines of the previous pass with their marks, or the source's
   // texts as read (pass 0 of FormatPasses reads them without a copy).
   class TInputLines {
