@@ -1,5 +1,6 @@
 #include "diff/DiffRows.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -61,10 +62,21 @@ std::vector<TDiffRow> DisplayOptimalDiff(const std::vector<std::string>& a, cons
   return rows;
 }
 
+// Matches never cross, so the walk makes one Equal row per matched line, and between two runs
+// (or a run and an end) as many rows as the longer side has unmatched lines.
 std::size_t ChangedRowCount(TLineViews a, TLineViews b) {
   std::size_t changed = 0;
-  WalkRows(std::ssize(a), std::ssize(b), MatchLines(a, b, false),
-           [&](TDiffKind kind, bool, bool) { changed += kind != TDiffKind::Equal; });
+  std::ptrdiff_t i = 0;
+  std::ptrdiff_t j = 0;
+  const auto gap = [&](std::ptrdiff_t toA, std::ptrdiff_t toB) {
+    changed += static_cast<std::size_t>(std::max(toA - i, toB - j));
+  };
+  for (const TLineRun& run : MatchRuns(a, b, false)) {
+    gap(run.A, run.B);
+    i = run.A + run.Length;
+    j = run.B + run.Length;
+  }
+  gap(std::ssize(a), std::ssize(b));
   return changed;
 }
 

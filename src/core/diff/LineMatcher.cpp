@@ -26,12 +26,6 @@ struct TRanges {
   std::ptrdiff_t ALo, AHi, BLo, BHi;  // half-open
 };
 
-struct TRun {
-  std::ptrdiff_t A = -1;
-  std::ptrdiff_t B = -1;
-  std::ptrdiff_t Length = 0;
-};
-
 // A cheap hash of a line's bytes, sixteen at a time in two lanes, mixed once at the end: equal
 // lines only need equal hashes, and the table compares the lines themselves.
 std::uint64_t HashOf(std::string_view line) {
@@ -195,7 +189,7 @@ class TLineMatcher {
         longest_(LongestRuns(a, ignoreBlankStarts)),
         starts_(longest_) {}
 
-  std::vector<std::ptrdiff_t> MatchRanges();
+  std::vector<TLineRun> MatchRanges();
 
  private:
   // The line of A or of B that the sorted suffix k starts at, numbered as in TSharedText::Line.
@@ -205,7 +199,7 @@ class TLineMatcher {
   std::ptrdiff_t FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t from, std::ptrdiff_t last);
   std::pair<std::ptrdiff_t, std::ptrdiff_t> SharingSuffixes(std::ptrdiff_t rank, std::ptrdiff_t length);
   const TRangeSearchTree<std::less<>>& LcpTree();
-  TRun FindLongestRun(const TRanges& r);
+  TLineRun FindLongestRun(const TRanges& r);
   std::ptrdiff_t FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t length, const TRanges& r);
 
   std::ptrdiff_t sizeA_;
@@ -329,8 +323,8 @@ std::ptrdiff_t TLineMatcher::FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t leng
 // runs, and FirstRunStart keeps the first line of B. A run that fits at some length fits at every
 // shorter one, so the length is the largest that fits; the longest run anywhere in B is tried
 // first, as it mostly fits whole, and long runs are cheap to look up.
-TRun TLineMatcher::FindLongestRun(const TRanges& r) {
-  TRun best;
+TLineRun TLineMatcher::FindLongestRun(const TRanges& r) {
+  TLineRun best;
   for (std::ptrdiff_t i = r.ALo;; ++i) {
     i = starts_.First(i, r.AHi - best.Length, best.Length);
     if (i < 0) return best;
@@ -360,29 +354,38 @@ TRun TLineMatcher::FindLongestRun(const TRanges& r) {
 
 // The ranges around each run are independent, so they wait on a list instead of the call stack,
 // whose depth would otherwise grow with the number of runs.
-std::vector<std::ptrdiff_t> TLineMatcher::MatchRanges() {
-  std::vector<std::ptrdiff_t> match(static_cast<std::size_t>(sizeA_), -1);
+std::vector<TLineRun> TLineMatcher::MatchRanges() {
+  std::vector<TLineRun> runs;
   std::vector<TRanges> pending{{0, sizeA_, 0, sizeB_}};
   while (!pending.empty()) {
     const TRanges r = pending.back();
     pending.pop_back();
     if (r.ALo == r.AHi || r.BLo == r.BHi) continue;
-    const TRun run = FindLongestRun(r);
+    const TLineRun run = FindLongestRun(r);
     if (run.Length == 0) continue;
-    for (std::ptrdiff_t k = 0; k < run.Length; ++k) match[run.A + k] = run.B + k;
+    runs.push_back(run);
     pending.push_back({r.ALo, run.A, r.BLo, run.B});
     pending.push_back({run.A + run.Length, r.AHi, run.B + run.Length, r.BHi});
   }
-  return match;
+  std::ranges::sort(runs, {}, &TLineRun::A);
+  return runs;
 }
 
 }  // namespace
 
-std::vector<std::ptrdiff_t> MatchLines(TLineViews a, TLineViews b, bool ignoreBlankStarts) {
-  if (a.empty() || b.empty()) return std::vector<std::ptrdiff_t>(a.size(), -1);
+std::vector<TLineRun> MatchRuns(TLineViews a, TLineViews b, bool ignoreBlankStarts) {
+  if (a.empty() || b.empty()) return {};
   TSharedText text = SharedTextOf(a, b);
-  if (text.SharedLines == 0) return std::vector<std::ptrdiff_t>(a.size(), -1);
+  if (text.SharedLines == 0) return {};
   return TLineMatcher(a, b, std::move(text), ignoreBlankStarts).MatchRanges();
+}
+
+std::vector<std::ptrdiff_t> MatchLines(TLineViews a, TLineViews b, bool ignoreBlankStarts) {
+  std::vector<std::ptrdiff_t> match(a.size(), -1);
+  for (const TLineRun& run : MatchRuns(a, b, ignoreBlankStarts)) {
+    for (std::ptrdiff_t k = 0; k < run.Length; ++k) match[run.A + k] = run.B + k;
+  }
+  return match;
 }
 
 std::vector<std::ptrdiff_t> MatchLines(const std::vector<std::string>& a, const std::vector<std::string>& b,

@@ -13,10 +13,20 @@ namespace tidemark {
 
 using TLineViews = std::span<const std::string_view>;
 
+// Lines A .. A + Length - 1 of A matched with B .. B + Length - 1 of B.
+struct TLineRun {
+  std::ptrdiff_t A = 0;
+  std::ptrdiff_t B = 0;
+  std::ptrdiff_t Length = 0;
+};
+
 // For every line of A the line of B it is matched with, or -1. With ignoreBlankStarts an empty
 // line of A never starts a run, though a run may go on through one. Lines are compared as bytes.
 std::vector<std::ptrdiff_t> MatchLines(TLineViews a, TLineViews b, bool ignoreBlankStarts);
 std::vector<std::ptrdiff_t> MatchLines(const std::vector<std::string>& a, const std::vector<std::string>& b,
                                        bool ignoreBlankStarts);
+
+// The same matches as runs, in rising order of their lines.
+std::vector<TLineRun> MatchRuns(TLineViews a, TLineViews b, bool ignoreBlankStarts);
 
 }  // namespace tidemark
