@@ -64,16 +64,19 @@ std::uint64_t HashOf(std::string_view line) {
 }
 
 // Numbers the distinct lines in the order they first come, through an open table at most half
-// full. A line's first slot is taken from the top bits of its hash, the best mixed.
+// full. A line's first slot is taken from the top bits of its hash, the best mixed. The table
+// keeps its storage from one text to the next, and empties only the slots it filled.
 class TLineIds {
  public:
-  explicit TLineIds(std::size_t lines) {
+  void Start(std::size_t lines) {
+    for (const std::size_t s : slotOf_) slots_[s].Id = -1;
+    slotOf_.clear();
+    first_.clear();
     int bits = 4;
     while ((std::size_t{1} << bits) < 2 * lines) ++bits;
-    slots_.assign(std::size_t{1} << bits, TSlot{});
-    mask_ = slots_.size() - 1;
+    if (slots_.size() < std::size_t{1} << bits) slots_.assign(std::size_t{1} << bits, TSlot{});
+    mask_ = (std::size_t{1} << bits) - 1;
     shift_ = 64 - bits;
-    first_.reserve(lines);
   }
 
   std::ptrdiff_t IdOf(std::string_view line) {
@@ -83,6 +86,7 @@ class TLineIds {
       if (slot.Id < 0) {
         slot = {hash, std::ssize(first_)};
         first_.push_back(line);
+        slotOf_.push_back(s);
         return slot.Id;
       }
       if (slot.Hash == hash && first_[slot.Id] == line) return slot.Id;
@@ -110,9 +114,10 @@ class TLineIds {
   std::size_t mask_ = 0;
   int shift_ = 0;
   std::vector<std::string_view> first_;  // each distinct line, by its number
+  std::vector<std::size_t> slotOf_;      // and its slot
 };
 
-// A and B as the matcher searches them, A first: a line that both hold as its number, and each
+// B and A as the matcher searches them, B first: a line that both hold as its number, and each
 // block of lines that only one of them holds as one symbol that equals nothing, since no run goes
 // through such a line (most lines of a restyled module are such). A symbol that equals nothing
 // also ends each text.
@@ -120,81 +125,99 @@ struct TSharedText {
   std::vector<std::ptrdiff_t> Symbols;
   std::ptrdiff_t Alphabet = 0;
   std::ptrdiff_t SharedLines = 0;  // distinct lines that both texts hold
+  std::ptrdiff_t StartOfA = 0;     // where A's symbols begin
   // Where each line of A and of B lies in Symbols; a line that one text holds: its block.
   std::vector<std::ptrdiff_t> AtA;
   std::vector<std::ptrdiff_t> AtB;
   // The line at each symbol: i for line i of A, size of A + 1 + j for line j of B, -1 for a block
   // or the end of a text.
   std::vector<std::ptrdiff_t> Line;
+  std::vector<std::ptrdiff_t> NumberOf;  // of each line of A by its id, -1 when B lacks it
 };
 
-TSharedText SharedTextOf(TLineViews a, TLineViews b) {
-  TLineIds ids(a.size());
-  std::vector<std::ptrdiff_t> idsOfA(a.size());
-  std::vector<std::ptrdiff_t> idsOfB(b.size());
-  for (std::size_t p = 0; p < a.size(); ++p) idsOfA[p] = ids.IdOf(a[p]);
-  std::vector<std::uint8_t> inB(static_cast<std::size_t>(ids.Count()), 0);
-  for (std::size_t p = 0; p < b.size(); ++p) {
-    idsOfB[p] = ids.Find(b[p]);
-    if (idsOfB[p] >= 0) inB[idsOfB[p]] = 1;
-  }
-
-  TSharedText t;
+// B comes first, as whether a line of B is shared is known as soon as it is looked up; A is laid
+// out from the ids kept in AtA until then. Shared lines are numbered from 0 as they come, blocks
+// for now from -1 down.
+void LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t) {
+  ids.Start(a.size());
   t.AtA.resize(a.size());
+  for (std::size_t p = 0; p < a.size(); ++p) t.AtA[p] = ids.IdOf(a[p]);
+  t.NumberOf.assign(static_cast<std::size_t>(ids.Count()), -1);
   t.AtB.resize(b.size());
-  t.Symbols.reserve(a.size() + b.size() + 2);
-  t.Line.reserve(t.Symbols.capacity());
-  // Shared lines are numbered from 0 as they come; the others for now from -1 down.
-  std::vector<std::ptrdiff_t> number(inB.size(), -1);
+  t.Symbols.clear();
+  t.Line.clear();
+  t.SharedLines = 0;
   std::ptrdiff_t others = 0;
-  const auto lay = [&](const std::vector<std::ptrdiff_t>& idsOf, std::ptrdiff_t firstLine,
-                       std::vector<std::ptrdiff_t>& at) {
-    bool inBlock = false;
-    for (std::size_t p = 0; p < idsOf.size(); ++p) {
-      const std::ptrdiff_t id = idsOf[p];
-      if (id >= 0 && inB[id]) {
-        if (number[id] < 0) number[id] = t.SharedLines++;
-        at[p] = std::ssize(t.Symbols);
-        t.Symbols.push_back(number[id]);
-        t.Line.push_back(firstLine + static_cast<std::ptrdiff_t>(p));
-        inBlock = false;
-        continue;
-      }
-      if (!inBlock) {
-        t.Symbols.push_back(-++others);
-        t.Line.push_back(-1);
-        inBlock = true;
-      }
-      at[p] = std::ssize(t.Symbols) - 1;
-    }
-    t.Symbols.push_back(-++others);
-    t.Line.push_back(-1);
+  bool inBlock = false;
+  const auto lay = [&](std::ptrdiff_t number, std::ptrdiff_t line) {
+    t.Symbols.push_back(number);
+    t.Line.push_back(line);
+    inBlock = false;
+    return std::ssize(t.Symbols) - 1;
   };
-  lay(idsOfA, 0, t.AtA);
-  lay(idsOfB, std::ssize(a) + 1, t.AtB);
+  const auto block = [&] {
+    if (!inBlock) lay(-++others, -1);
+    inBlock = true;
+    return std::ssize(t.Symbols) - 1;
+  };
+  const auto end = [&] {
+    lay(-++others, -1);
+  };
+  for (std::size_t p = 0; p < b.size(); ++p) {
+    const std::ptrdiff_t id = ids.Find(b[p]);
+    if (id < 0) {
+      t.AtB[p] = block();
+      continue;
+    }
+    std::ptrdiff_t& number = t.NumberOf[id];
+    if (number < 0) number = t.SharedLines++;
+    t.AtB[p] = lay(number, std::ssize(a) + 1 + static_cast<std::ptrdiff_t>(p));
+  }
+  end();
+  t.StartOfA = std::ssize(t.Symbols);
+  for (std::size_t p = 0; p < a.size(); ++p) {
+    const std::ptrdiff_t number = t.NumberOf[t.AtA[p]];
+    t.AtA[p] = number >= 0 ? lay(number, static_cast<std::ptrdiff_t>(p)) : block();
+  }
+  end();
   for (auto& symbol : t.Symbols) {
     if (symbol < 0) symbol = t.SharedLines - symbol - 1;
   }
   t.Alphabet = t.SharedLines + others;
-  return t;
 }
+
+// What one matching needs, kept by each thread from one call to the next: check counts the
+// changed lines of every module, and making and clearing these cost as much as the search.
+struct TScratch {
+  TLineIds Ids;
+  TSharedText Text;
+  TSuffixArray Suffixes;
+  std::vector<std::ptrdiff_t> Longest;
+  TRangeSearchTree<std::greater<>> Starts;
+  std::vector<TRanges> Pending;
+};
 
 class TLineMatcher {
  public:
-  TLineMatcher(TLineViews a, TLineViews b, TSharedText text, bool ignoreBlankStarts)
+  TLineMatcher(TLineViews a, TLineViews b, TScratch& scratch, bool ignoreBlankStarts)
       : sizeA_(std::ssize(a)),
         sizeB_(std::ssize(b)),
-        text_(std::move(text)),
-        suffixes_(BuildSuffixArray(text_.Symbols, text_.Alphabet)),
-        longest_(LongestRuns(a, ignoreBlankStarts)),
-        starts_(longest_) {}
+        text_(scratch.Text),
+        suffixes_(scratch.Suffixes),
+        longest_(scratch.Longest),
+        starts_(scratch.Starts),
+        pending_(scratch.Pending) {
+    BuildSuffixArray(text_.Symbols, text_.Alphabet, suffixes_);
+    FindLongestRuns(a, ignoreBlankStarts);
+    starts_.Build(longest_);
+  }
 
   std::vector<TLineRun> MatchRanges();
 
  private:
   // The line of A or of B that the sorted suffix k starts at, numbered as in TSharedText::Line.
   std::ptrdiff_t LineAt(std::ptrdiff_t k) const { return text_.Line[suffixes_.Order[k]]; }
-  std::vector<std::ptrdiff_t> LongestRuns(TLineViews a, bool ignoreBlankStarts) const;
+  void FindLongestRuns(TLineViews a, bool ignoreBlankStarts);
   std::vector<std::ptrdiff_t> LinesOfB() const;
   std::ptrdiff_t FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t from, std::ptrdiff_t last);
   std::pair<std::ptrdiff_t, std::ptrdiff_t> SharingSuffixes(std::ptrdiff_t rank, std::ptrdiff_t length);
@@ -204,12 +227,13 @@ class TLineMatcher {
 
   std::ptrdiff_t sizeA_;
   std::ptrdiff_t sizeB_;
-  TSharedText text_;
-  TSuffixArray suffixes_;
-  // The longest run anywhere in B from each line of A (0 where no run may start): a bound that
+  const TSharedText& text_;
+  TSuffixArray& suffixes_;
+  // The longest run anywhere in B from each symbol of A (0 where no run may start): a bound that
   // lets the search skip lines of A that cannot beat the best run found so far.
-  std::vector<std::ptrdiff_t> longest_;
-  TRangeSearchTree<std::greater<>> starts_;
+  std::vector<std::ptrdiff_t>& longest_;
+  TRangeSearchTree<std::greater<>>& starts_;
+  std::vector<TRanges>& pending_;
   std::optional<TRangeSearchTree<std::less<>>> lcpTree_;
   // For each sorted suffix the line of B it starts at; sizeB_ for the suffixes that start in A.
   // Built when a range of suffixes too long to read one by one is first asked about.
@@ -218,31 +242,34 @@ class TLineMatcher {
 
 // The longest run from a line of A is its common prefix with the nearest suffix of B above or
 // below it in sorted order.
-std::vector<std::ptrdiff_t> TLineMatcher::LongestRuns(TLineViews a, bool ignoreBlankStarts) const {
+void TLineMatcher::FindLongestRuns(TLineViews a, bool ignoreBlankStarts) {
   constexpr std::ptrdiff_t kUnbounded = std::numeric_limits<std::ptrdiff_t>::max();
   const auto& lcp = suffixes_.Lcp;
   const auto n = std::ssize(lcp);
-  std::vector<std::ptrdiff_t> longest(a.size(), 0);
+  const std::ptrdiff_t startOfA = text_.StartOfA;
+  longest_.assign(static_cast<std::size_t>(n - startOfA), 0);
   std::ptrdiff_t sinceB = 0;
   for (std::ptrdiff_t k = 0; k < n; ++k) {
     sinceB = std::min(sinceB, lcp[k]);
-    const std::ptrdiff_t line = LineAt(k);
-    if (line >= 0 && line < sizeA_) longest[line] = sinceB;
+    const std::ptrdiff_t at = suffixes_.Order[k];
+    const std::ptrdiff_t line = text_.Line[at];
+    if (line >= 0 && line < sizeA_) longest_[at - startOfA] = sinceB;
     if (line > sizeA_) sinceB = kUnbounded;
   }
   sinceB = 0;
   for (std::ptrdiff_t k = n - 1; k >= 0; --k) {
-    const std::ptrdiff_t line = LineAt(k);
-    if (line >= 0 && line < sizeA_) longest[line] = std::max(longest[line], sinceB);
+    const std::ptrdiff_t at = suffixes_.Order[k];
+    const std::ptrdiff_t line = text_.Line[at];
+    if (line >= 0 && line < sizeA_) longest_[at - startOfA] = std::max(longest_[at - startOfA], sinceB);
     if (line > sizeA_) sinceB = kUnbounded;
     sinceB = std::min(sinceB, lcp[k]);
   }
   if (ignoreBlankStarts) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (a[i].empty()) longest[i] = 0;
+    for (std::ptrdiff_t at = startOfA; at < n; ++at) {
+      const std::ptrdiff_t line = text_.Line[at];
+      if (line >= 0 && a[line].empty()) longest_[at - startOfA] = 0;
     }
   }
-  return longest;
 }
 
 std::vector<std::ptrdiff_t> TLineMatcher::LinesOfB() const {
@@ -325,10 +352,16 @@ std::ptrdiff_t TLineMatcher::FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t leng
 // first, as it mostly fits whole, and long runs are cheap to look up.
 TLineRun TLineMatcher::FindLongestRun(const TRanges& r) {
   TLineRun best;
-  for (std::ptrdiff_t i = r.ALo;; ++i) {
-    i = starts_.First(i, r.AHi - best.Length, best.Length);
-    if (i < 0) return best;
-    std::ptrdiff_t most = std::min(longest_[i], r.AHi - i);
+  // The bounds are searched by the symbols of A: each shared line has one, each block one.
+  const auto at = [&](std::ptrdiff_t line) { return text_.AtA[line] - text_.StartOfA; };
+  for (std::ptrdiff_t from = at(r.ALo);;) {
+    const std::ptrdiff_t before = r.AHi - best.Length;  // lines [ALo, before) may still start one
+    if (before <= r.ALo) return best;
+    const std::ptrdiff_t k = starts_.First(from, at(before - 1) + 1, best.Length);
+    if (k < 0) return best;
+    from = k + 1;
+    const std::ptrdiff_t i = text_.Line[text_.StartOfA + k];
+    std::ptrdiff_t most = std::min(longest_[k], r.AHi - i);
     std::ptrdiff_t j = FirstRunStart(i, most, r);
     if (j >= 0) {
       best = {i, j, most};
@@ -356,7 +389,8 @@ TLineRun TLineMatcher::FindLongestRun(const TRanges& r) {
 // whose depth would otherwise grow with the number of runs.
 std::vector<TLineRun> TLineMatcher::MatchRanges() {
   std::vector<TLineRun> runs;
-  std::vector<TRanges> pending{{0, sizeA_, 0, sizeB_}};
+  std::vector<TRanges>& pending = pending_;
+  pending.assign(1, {0, sizeA_, 0, sizeB_});
   while (!pending.empty()) {
     const TRanges r = pending.back();
     pending.pop_back();
@@ -375,9 +409,10 @@ std::vector<TLineRun> TLineMatcher::MatchRanges() {
 
 std::vector<TLineRun> MatchRuns(TLineViews a, TLineViews b, bool ignoreBlankStarts) {
   if (a.empty() || b.empty()) return {};
-  TSharedText text = SharedTextOf(a, b);
-  if (text.SharedLines == 0) return {};
-  return TLineMatcher(a, b, std::move(text), ignoreBlankStarts).MatchRanges();
+  thread_local TScratch scratch;
+  LayOut(a, b, scratch.Ids, scratch.Text);
+  if (scratch.Text.SharedLines == 0) return {};
+  return TLineMatcher(a, b, scratch, ignoreBlankStarts).MatchRanges();
 }
 
 std::vector<std::ptrdiff_t> MatchLines(TLineViews a, TLineViews b, bool ignoreBlankStarts) {

@@ -3,8 +3,11 @@
 // std::less, above it for std::greater.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace tidemark {
@@ -12,10 +15,16 @@ namespace tidemark {
 template <class Order>
 class TRangeSearchTree {
  public:
-  explicit TRangeSearchTree(const std::vector<std::ptrdiff_t>& values) {
-    while (leaves_ < static_cast<std::ptrdiff_t>(values.size())) leaves_ *= 2;
-    nodes_.assign(static_cast<std::size_t>(2 * leaves_), kNeutral);
-    for (std::size_t p = 0; p < values.size(); ++p) nodes_[leaves_ + p] = values[p];
+  TRangeSearchTree() = default;
+  explicit TRangeSearchTree(std::span<const std::ptrdiff_t> values) { Build(values); }
+
+  // The tree of other values, in the storage of the old ones.
+  void Build(std::span<const std::ptrdiff_t> values) {
+    leaves_ = 1;
+    while (leaves_ < std::ssize(values)) leaves_ *= 2;
+    nodes_.resize(static_cast<std::size_t>(2 * leaves_));
+    std::copy(values.begin(), values.end(), nodes_.begin() + leaves_);
+    std::fill(nodes_.begin() + leaves_ + std::ssize(values), nodes_.end(), kNeutral);
     for (std::ptrdiff_t node = leaves_ - 1; node > 0; --node) {
       nodes_[node] = Keep(nodes_[2 * node], nodes_[2 * node + 1]);
     }

@@ -132,10 +132,11 @@ class TInducedSort {
 // Kasai's method: the common prefix shrinks by at most one from a suffix to the next.
 void ComputeLcp(const std::vector<std::ptrdiff_t>& text, TSuffixArray& s) {
   const auto n = static_cast<std::ptrdiff_t>(text.size());
-  s.Lcp.assign(text.size(), 0);
+  s.Lcp.resize(text.size());
   std::ptrdiff_t h = 0;
   for (std::ptrdiff_t i = 0; i < n; ++i) {
     if (s.Rank[i] == 0) {
+      s.Lcp[0] = 0;
       h = 0;
       continue;
     }
@@ -150,12 +151,16 @@ void ComputeLcp(const std::vector<std::ptrdiff_t>& text, TSuffixArray& s) {
 
 TSuffixArray BuildSuffixArray(const std::vector<std::ptrdiff_t>& text, std::ptrdiff_t alphabet) {
   TSuffixArray s;
-  s.Order.resize(text.size());
-  s.Rank.resize(text.size());
-  if (!text.empty()) TInducedSort(text, alphabet).Sort(s.Order);
-  for (std::size_t k = 0; k < s.Order.size(); ++k) s.Rank[s.Order[k]] = static_cast<std::ptrdiff_t>(k);
-  ComputeLcp(text, s);
+  BuildSuffixArray(text, alphabet, s);
   return s;
+}
+
+void BuildSuffixArray(const std::vector<std::ptrdiff_t>& text, std::ptrdiff_t alphabet, TSuffixArray& into) {
+  into.Order.resize(text.size());
+  into.Rank.resize(text.size());
+  if (!text.empty()) TInducedSort(text, alphabet).Sort(into.Order);
+  for (std::size_t k = 0; k < into.Order.size(); ++k) into.Rank[into.Order[k]] = static_cast<std::ptrdiff_t>(k);
+  ComputeLcp(text, into);
 }
 
 }  // namespace tidemark

@@ -15,5 +15,7 @@ struct TSuffixArray {
 
 // Every symbol lies in [0, alphabet).
 TSuffixArray BuildSuffixArray(const std::vector<std::ptrdiff_t>& text, std::ptrdiff_t alphabet);
+// The same in the storage of an earlier one.
+void BuildSuffixArray(const std::vector<std::ptrdiff_t>& text, std::ptrdiff_t alphabet, TSuffixArray& into);
 
 }  // namespace tidemark
