@@ -54,7 +54,7 @@ void TVBSrcFormatter::AppendBlankLines(int n) {
 
 void TVBSrcFormatter::AppendBlankLinesBefore(TStatementKind kind) {
   // Most lines open or close no block: no rule is looked up for them.
-  if (kind == skNone || Number(Setting::GrpBlankLines) != kUseBelowRules) return;
+  if (Number(Setting::GrpBlankLines) != kUseBelowRules || kind == skNone) return;
   if (const auto rule = RuleFor(kind)) {
     const int n = Number(rule->before);
     AppendBlankLines(n);
@@ -63,7 +63,7 @@ void TVBSrcFormatter::AppendBlankLinesBefore(TStatementKind kind) {
 }
 
 void TVBSrcFormatter::AppendBlankLinesAfter(TStatementKind kind) {
-  if (kind == skNone || Number(Setting::GrpBlankLines) != kUseBelowRules) return;
+  if (Number(Setting::GrpBlankLines) != kUseBelowRules || kind == skNone) return;
   if (const auto rule = RuleFor(kind)) AppendBlankLines(Number(rule->after));
 }
 
