@@ -21,6 +21,15 @@ constexpr std::string_view kOptionExplicitLine =
 
 bool IsOptionExplicitLine(std::string_view p) { return p.substr(0, kOptionExplicit.size()) == kOptionExplicit; }
 
+// A line that opens and closes no block and begins with none of the characters IndentFor's
+// other rules look at (the I of a single-line If, the O of Option Explicit, a lone _) stays
+// at the level: most lines are told so without the call.
+bool KeepsLevel(const TVBSrcFormatter::TLineFacts& line) {
+  if (line.Kind != skNone) return false;
+  const std::string_view t = line.Code();
+  return t.empty() || (t[0] != 'I' && t[0] != 'i' && t[0] != 'O' && t[0] != '_');
+}
+
 bool EqualIgnoringTrailingBlanks(std::string_view a, std::string_view b) {
   while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
   while (!b.empty() && b.back() == ' ') b.remove_suffix(1);
@@ -131,7 +140,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     BeforeLineHook(line.Text, kind, Pass);
     bool emit = true;
     // The working text, copied once: with its new indentation when the lines are indented.
-    const int indent = indenting ? IndentFor(line) : static_cast<int>(line.Blanks);
+    const int indent = !indenting ? static_cast<int>(line.Blanks) : KeepsLevel(line) ? IndentLevel : IndentFor(line);
     const std::size_t blanks = static_cast<std::size_t>(indent > 0 ? indent : 0);
     if (!spelling && blanks == line.Blanks) {
       p.assign(source);
