@@ -26,8 +26,8 @@ struct TCommentSuffix {
   std::string_view Text;
 };
 
-TCommentSuffix CommentSuffix(std::string_view p, std::string_view lead) {
-  const std::size_t comment = CommentStart(p);
+// comment: where p's comment begins (CommentStart(p)).
+TCommentSuffix CommentSuffix(std::string_view p, std::size_t comment, std::string_view lead) {
   if (comment == npos) return {};
   return {lead, p.substr(comment + 1)};
 }
@@ -130,7 +130,9 @@ bool TVBSrcFormatter::SplitLine(const std::string& p) {
          (colon && code.find(':') != npos && IsMultiStatement(code) && SplitStatements(p));
 }
 
-bool TVBSrcFormatter::InContinuation(const std::string& p) const { return PrevLineContinues || ContinuesLine(p); }
+bool TVBSrcFormatter::InContinuation(std::string_view p, std::size_t comment) const {
+  return PrevLineContinues || ContinuesLine(p, comment);
+}
 
 bool TVBSrcFormatter::SplitDeclarations(const std::string& p) {
   const std::string upper = UpperCase(CodeOf(p).substr(0, 7));
@@ -155,9 +157,12 @@ bool TVBSrcFormatter::SplitConstants(const std::string& p) {
 
 bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::string_view keyword,
                                            std::string_view commentLead) {
-  if (keyword.empty() || InContinuation(p)) return false;
-  const TCommentSuffix suffix = CommentSuffix(p, commentLead);
-  const std::string_view code = CodeOf(p);
+  if (keyword.empty()) return false;
+  // The comment, found once for the continuation test, the code and the pieces.
+  const std::size_t comment = CommentStart(p);
+  if (InContinuation(p, comment)) return false;
+  const TCommentSuffix suffix = CommentSuffix(p, comment, commentLead);
+  const std::string_view code = CodeOf(p, comment);
   const std::string_view rest = code.substr(std::min(keyword.size(), code.size()));
   std::vector<std::string_view> items;
   std::size_t start = 0;
@@ -187,9 +192,11 @@ bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::string_vie
 }
 
 bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p) {
-  if (InContinuation(p) || !IsTrueSingleLineIf(p)) return false;
-  const std::string_view code = CodeOf(p);
-  const std::size_t then = FindWord(code, "THEN", 0);
+  const std::size_t comment = CommentStart(p);
+  if (InContinuation(p, comment)) return false;
+  const std::string_view code = CodeOf(p, comment);
+  const std::size_t then = SingleLineIfThen(code);
+  if (then == npos) return false;
   std::size_t body = then + 4;
   if (body < code.size() && code[body] == ' ') ++body;
   const std::size_t elseAt = OwnElse(code, body);
@@ -207,7 +214,7 @@ bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p) {
 
   Rewritten = true;
   // The keywords in the form the indentation recognises, whatever case the line had.
-  const TCommentSuffix suffix = CommentSuffix(p, kCommentLead);
+  const TCommentSuffix suffix = CommentSuffix(p, comment, kCommentLead);
   Append(Joined({"If", code.substr(2, then - 2), "Then ", suffix.Lead, suffix.Text}), NewChangedMark());
   Append(std::string(thenPart), NewChangedMark());
   if (elseAt != npos) {
@@ -219,8 +226,10 @@ bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p) {
 }
 
 bool TVBSrcFormatter::SplitStatements(const std::string& p) {
-  if (InContinuation(p) || IsTrueSingleLineIf(p)) return false;
-  const std::string_view code = CodeOf(p);
+  const std::size_t comment = CommentStart(p);
+  if (InContinuation(p, comment)) return false;
+  const std::string_view code = CodeOf(p, comment);
+  if (SingleLineIfThen(code) != npos) return false;
   std::vector<std::string_view> pieces;
   std::size_t start = 0;
   if (const std::size_t label = LabelColon(code); label != npos) {
@@ -238,7 +247,7 @@ bool TVBSrcFormatter::SplitStatements(const std::string& p) {
   }
 
   Rewritten = true;
-  const TCommentSuffix suffix = CommentSuffix(p, kCommentLead);
+  const TCommentSuffix suffix = CommentSuffix(p, comment, kCommentLead);
   for (const std::string_view piece : pieces) Append(Joined({piece, suffix.Lead, suffix.Text}), NewChangedMark());
   return true;
 }

@@ -32,7 +32,9 @@ bool WordMayBeginAt(std::string_view code, std::size_t i) {
 
 }  // namespace
 
-std::string_view CodeOf(std::string_view s) { return TrimView(StripCommentView(s)); }
+std::string_view CodeOf(std::string_view s) { return CodeOf(s, CommentStart(s)); }
+
+std::string_view CodeOf(std::string_view s, std::size_t comment) { return TrimView(s.substr(0, comment)); }
 
 std::size_t FindWord(std::string_view code, std::string_view word, std::size_t from) {
   // The word's first letter in either case, then the word, then what stands before it: each
@@ -48,14 +50,16 @@ bool BeginsWithWholeWord(std::string_view code, std::string_view word) {
   return BeginsWithWord(code, word) && WordMayBeginAt(code, 0);
 }
 
-bool IsTrueSingleLineIf(std::string_view s) {
-  if (!IsSingleLineIf(s)) return false;
-  const std::string_view code = CodeOf(s);
-  if (!BeginsWithWholeWord(code, "IF")) return false;
+bool IsTrueSingleLineIf(std::string_view s) { return SingleLineIfThen(CodeOf(s)) != npos; }
+
+std::size_t SingleLineIfThen(std::string_view code) {
+  // The code holds no comment: the test of the line reads it as it reads the line.
+  if (!IsSingleLineIf(code) || !BeginsWithWholeWord(code, "IF")) return npos;
   const std::size_t then = FindWord(code, "THEN", 0);
   // «If a: Then x = 1» is an If without Then, which the colon ends, and a statement beginning
   // with Then.
-  return then != npos && !TrimView(code.substr(then + 4)).empty() && StatementColon(code.substr(0, then), 0) == npos;
+  const bool thenPart = then != npos && !TrimView(code.substr(then + 4)).empty();
+  return thenPart && StatementColon(code.substr(0, then), 0) == npos ? then : npos;
 }
 
 bool TakesTheRest(std::string_view code) {

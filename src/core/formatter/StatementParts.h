@@ -15,10 +15,14 @@ namespace tidemark {
 
 // The code of s: the line without its comment and its surrounding blanks.
 std::string_view CodeOf(std::string_view s);
+// The same for a line whose comment begins at index comment (CommentStart(s)).
+std::string_view CodeOf(std::string_view s, std::size_t comment);
 
 // IsSingleLineIf holds, the first word is If, and a whole-word Then outside string literals,
 // with no statement colon before it, has a statement after it. «Iffy = ThenValue + 1» is none.
 bool IsTrueSingleLineIf(std::string_view s);
+// The index of that Then in code (CodeOf of the line); npos when code is no true single-line If.
+std::size_t SingleLineIfThen(std::string_view code);
 
 // The scans below start at from outside any literal: from is 0 or just past what a scan of the
 // same code found, so that a line of many statements is read once.

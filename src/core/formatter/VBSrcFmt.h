@@ -121,7 +121,8 @@ class TVBSrcFormatter {
   // One line per item of a Dim or Const list, each with keyword and the comment.
   bool SplitDeclarationList(const std::string& p, std::string_view keyword, std::string_view commentLead);
   // p continues onto the next line or is continued from the previous one: no split takes it.
-  bool InContinuation(const std::string& p) const;
+  // comment: where p's comment begins (CommentStart(p)).
+  bool InContinuation(std::string_view p, std::size_t comment) const;
   // The input line before the current one ends with a line continuation; kept by the pass.
   bool PrevLineContinues = false;
 
