@@ -12,7 +12,6 @@
 #include "ConsoleHost.h"
 #include "ModuleFile.h"
 #include "platform/FileOps.h"
-#include "platform/TextLines.h"
 
 namespace tidemark::cli {
 
@@ -43,6 +42,29 @@ TModuleKind KindOf(const FormatFileOptions& options) {
   return KindByExtension(options.file);
 }
 
+// The styled text goes out in pieces of one buffer: joined whole, a large module's text would
+// touch as much memory again as its lines. As before, nothing is written until the module is
+// styled and, with --verify, found to mean the same.
+void WriteStyledLines(const TLines& lines, bool marks, std::FILE* to) {
+  constexpr std::size_t kPiece = 64 * 1024;
+  std::string piece;
+  piece.reserve(kPiece);
+  const auto flush = [&] {
+    if (std::fwrite(piece.data(), 1, piece.size(), to) != piece.size()) {
+      throw ECliError("Unable to write the styled text: " + std::string(std::strerror(errno)));
+    }
+    piece.clear();
+  };
+  for (const TLine& line : lines) {
+    if (marks) piece += line.Mark.BackColor == clYellow ? "C " : "U ";
+    piece += line.Text;
+    piece += "\r\n";
+    if (piece.size() >= kPiece) flush();
+  }
+  flush();
+  if (std::fflush(to) != 0) throw ECliError("Unable to write the styled text: " + std::string(std::strerror(errno)));
+}
+
 int Run(const FormatFileOptions& options) {
   TConsoleHost host(stderr, true);
   TSettingsStore settings;
@@ -55,13 +77,7 @@ int Run(const FormatFileOptions& options) {
       StyleModuleFile(bytes, options.file, KindOf(options), settings, options.settings, options.verify, host);
   if (file.difference) throw ECliError(options.file + ": not written, " + DescribeDifference(*file.difference));
 
-  // Each line's text is read in place; only a marked line is put together first.
-  const std::string out =
-      options.marks ? JoinLinesCRLF(file.styled.Lines,
-                                    [](const TLine& line) { return (line.Mark.BackColor == clYellow ? "C " : "U ") + line.Text; })
-                    : JoinLinesCRLF(file.styled.Lines, [](const TLine& line) -> const std::string& { return line.Text; });
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  if (std::fflush(stdout) != 0) throw ECliError("Unable to write the styled text: " + std::string(std::strerror(errno)));
+  WriteStyledLines(file.styled.Lines, options.marks, stdout);
   return kExitDone;
 }
 

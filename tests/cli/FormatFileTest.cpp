@@ -1,5 +1,9 @@
 // tidemark-vb format-file end to end: settings sources, marks, line ends and bad usage.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "CliRunner.h"
 #include "TestSupport.h"
@@ -102,6 +106,24 @@ TEST_F(FormatFile, BadUsageAndUnreadableInputExitWithTwo) {
     EXPECT_EQ(r.exitCode, 2) << c.args.back();
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty());
+  }
+}
+
+// A write that fails (here a full device) is said and ends with 2, at the end of the text and
+// in its middle: the module is larger than any buffer of the output.
+TEST_F(FormatFile, AFailedWriteIsSaidWhereverItFails) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::string large;
+  for (int i = 0; i < 20'000; ++i) large += "x = 1\r\n";
+  WriteFileBytes(work / "SMALL.BAS", kModule);
+  WriteFileBytes(work / "LARGE.BAS", large);
+  for (const char* name : {"SMALL.BAS", "LARGE.BAS"}) {
+    const std::string command = "TIDEMARK_HOME='" + home.path().string() + "' '" TIDEMARK_CLI_PATH "' format-file '" +
+                                (work / name).string() + "' >/dev/full 2>'" + (work / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << name;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << name;
+    EXPECT_NE(ReadFileBytes(work / "err.txt").find("Unable to write the styled text"), std::string::npos) << name;
   }
 }
 
