@@ -58,9 +58,9 @@ std::uint64_t HashOf(std::string_view line) {
     const auto byte = [&](std::size_t k) { return std::uint64_t{static_cast<unsigned char>(p[k])}; };
     h1 = (h1 ^ (byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16)) * kFirst;
   }
-  std::uint64_t h = h1 ^ (h2 >> 31 | h2 << 33);
-  h = (h ^ (h >> 32)) * kFirst;
-  return h ^ (h >> 29);
+  // Only the top bits choose a slot, and those a multiplication mixes well.
+  const std::uint64_t h = h1 ^ (h2 >> 31 | h2 << 33);
+  return (h ^ (h >> 32)) * kFirst;
 }
 
 // Numbers the distinct lines in the order they first come, through an open table at most half
@@ -79,8 +79,7 @@ class TLineIds {
     shift_ = 64 - bits;
   }
 
-  std::ptrdiff_t IdOf(std::string_view line) {
-    const std::uint64_t hash = HashOf(line);
+  std::ptrdiff_t IdOf(std::string_view line, std::uint64_t hash) {
     for (std::size_t s = hash >> shift_;; s = (s + 1) & mask_) {
       TSlot& slot = slots_[s];
       if (slot.Id < 0) {
@@ -94,8 +93,7 @@ class TLineIds {
   }
 
   // The line's number, or -1 when it has none.
-  std::ptrdiff_t Find(std::string_view line) const {
-    const std::uint64_t hash = HashOf(line);
+  std::ptrdiff_t Find(std::string_view line, std::uint64_t hash) const {
     for (std::size_t s = hash >> shift_;; s = (s + 1) & mask_) {
       const TSlot& slot = slots_[s];
       if (slot.Id < 0) return -1;
@@ -133,15 +131,22 @@ struct TSharedText {
   // or the end of a text.
   std::vector<std::ptrdiff_t> Line;
   std::vector<std::ptrdiff_t> NumberOf;  // of each line of A by its id, -1 when B lacks it
+  std::vector<std::uint64_t> Hashes;     // of the lines of A, then of B
 };
 
 // B comes first, as whether a line of B is shared is known as soon as it is looked up; A is laid
 // out from the ids kept in AtA until then. Shared lines are numbered from 0 as they come, blocks
 // for now from -1 down.
 void LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t) {
+  t.Hashes.resize(a.size() + b.size());
+  std::uint64_t* hash = t.Hashes.data();
+  for (const TLineViews text : {a, b}) {
+    for (const std::string_view line : text) *hash++ = HashOf(line);
+  }
+  const std::uint64_t* hashOfB = t.Hashes.data() + a.size();
   ids.Start(a.size());
   t.AtA.resize(a.size());
-  for (std::size_t p = 0; p < a.size(); ++p) t.AtA[p] = ids.IdOf(a[p]);
+  for (std::size_t p = 0; p < a.size(); ++p) t.AtA[p] = ids.IdOf(a[p], t.Hashes[p]);
   t.NumberOf.assign(static_cast<std::size_t>(ids.Count()), -1);
   t.AtB.resize(b.size());
   t.Symbols.clear();
@@ -164,7 +169,7 @@ void LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t) {
     lay(-++others, -1);
   };
   for (std::size_t p = 0; p < b.size(); ++p) {
-    const std::ptrdiff_t id = ids.Find(b[p]);
+    const std::ptrdiff_t id = ids.Find(b[p], hashOfB[p]);
     if (id < 0) {
       t.AtB[p] = block();
       continue;

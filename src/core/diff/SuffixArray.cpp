@@ -23,7 +23,9 @@ class TInducedSort {
     for (const auto c : s_) ++count_[c];
     sType_[n_ - 1] = 0;
     for (std::ptrdiff_t i = n_ - 2; i >= 0; --i) {
-      sType_[i] = s_[i] < s_[i + 1] || (s_[i] == s_[i + 1] && sType_[i + 1]);
+      const bool isS = s_[i] < s_[i + 1] || (s_[i] == s_[i + 1] && sType_[i + 1]);
+      sType_[i] = isS ? kS : 0;
+      if (!isS && sType_[i + 1]) sType_[i + 1] = kS | kLms;
     }
   }
 
@@ -77,7 +79,11 @@ class TInducedSort {
   }
 
  private:
-  bool IsLms(std::ptrdiff_t i) const { return i > 0 && sType_[i] && !sType_[i - 1]; }
+  // The type of each suffix: S or L, and whether it is LMS, set once.
+  static constexpr std::uint8_t kS = 1;
+  static constexpr std::uint8_t kLms = 2;
+
+  bool IsLms(std::ptrdiff_t i) const { return sType_[i] & kLms; }
 
   void BucketStarts() {
     std::ptrdiff_t sum = 0;
