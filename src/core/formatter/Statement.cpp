@@ -40,12 +40,19 @@ bool IsMultiStatement(std::string_view s) {
 
 bool IsSingleLineIf(std::string_view s) {
   // Most lines are told by their first two letters, before their comment is looked for.
-  if (!StartsWithUpper(TrimLeftView(s), "IF")) return false;
-  const std::string_view t = TrimView(StripCommentView(s));
+  return StartsWithUpper(TrimLeftView(s), "IF") && IsSingleLineIfCode(StripCommentView(s));
+}
+
+bool IsSingleLineIfCode(std::string_view code) {
+  const std::string_view t = TrimView(code);
   if (!StartsWithUpper(t, "IF")) return false;
-  // The Then is looked for after the If, which cannot hold it.
-  const int p = PosOfUpper("THEN", t.substr(2));
-  return p > 0 && static_cast<int>(t.size()) > p + 2 + 4;
+  // The first Then in any letter case, looked for after the If, which cannot hold it, and
+  // followed by more than one character: only a T or a t upper-cases to T, so most
+  // characters are passed by one test.
+  for (std::size_t i = 2; i + 4 <= t.size(); ++i) {
+    if ((t[i] | 0x20) == 't' && StartsWithUpper(t.substr(i), "THEN")) return t.size() > i + 5;
+  }
+  return false;
 }
 
 bool IsMultiConst(std::string_view s) {

@@ -14,6 +14,8 @@ namespace tidemark {
 bool IsCommentLine(std::string_view s);
 bool IsMultiStatement(std::string_view s);
 bool IsSingleLineIf(std::string_view s);
+// The same for code that holds no comment (the line's code before its comment).
+bool IsSingleLineIfCode(std::string_view code);
 bool IsMultiConst(std::string_view s);
 bool IsMultiVar(std::string_view s);
 bool IsForStatement(std::string_view s);

@@ -231,7 +231,7 @@ int TVBSrcFormatter::IndentFor(const TLineFacts& line) {
   TStatementKind kind = line.Kind;
   const std::string_view t = line.Code();
   // Only a line that begins with an I can be a single-line If; the test is dearer.
-  if (!t.empty() && (t[0] == 'I' || t[0] == 'i') && IsSingleLineIf(line.CodeBeforeComment())) return IndentLevel;
+  if (!t.empty() && (t[0] == 'I' || t[0] == 'i') && IsSingleLineIfCode(line.CodeBeforeComment())) return IndentLevel;
   // A loop closed on its own line opens no block.
   if (kind == skFor && ClosesOwnLoop(t)) kind = skNone;
   switch (kind) {

@@ -144,7 +144,7 @@ TEST(StatementTest, IsSingleLineIf) {
       {"If x Then", false},       {"If x Then y = 1", true}, {"If x Then 'note", false},
       {"if x then y = 1", true},  {"If x Then y", true},     {"If x ThenY", false},
       {"If x Then   ", false},    {"  If a Then b", true},   {"x = 1", false},
-      {"If", false},
+      {"If", false},              {"If t = \"tHEN\" Then x", true}, {"IF t THEN", false},
   };
   for (const Row& row : rows) EXPECT_EQ(IsSingleLineIf(row.line), row.single) << '[' << row.line << ']';
 }
