@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ make cmake ninja-build pkgconf qt6-base-dev libxkbcommon-dev libhunspell-dev
-          hunspell-en-us libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libfmt-dev
+          hunspell-en-us libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libfmt-dev libmimalloc-dev
           xvfb xauth fonts-dejavu-core fonts-liberation2 libx11-dev libqt6svg6 openbox
           dpkg-dev file desktop-file-utils)
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev llvm-14); fi
