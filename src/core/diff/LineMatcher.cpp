@@ -214,7 +214,6 @@ class TLineMatcher {
         pending_(scratch.Pending) {
     BuildSuffixArray(text_.Symbols, text_.Alphabet, suffixes_);
     FindLongestRuns(a, ignoreBlankStarts);
-    starts_.Build(longest_);
   }
 
   std::vector<TLineRun> MatchRanges();
@@ -227,6 +226,7 @@ class TLineMatcher {
   std::ptrdiff_t FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t from, std::ptrdiff_t last);
   std::pair<std::ptrdiff_t, std::ptrdiff_t> SharingSuffixes(std::ptrdiff_t rank, std::ptrdiff_t length);
   const TRangeSearchTree<std::less<>>& LcpTree();
+  std::ptrdiff_t FirstLongerThan(std::ptrdiff_t from, std::ptrdiff_t to, std::ptrdiff_t length);
   TLineRun FindLongestRun(const TRanges& r);
   std::ptrdiff_t FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t length, const TRanges& r);
 
@@ -237,7 +237,8 @@ class TLineMatcher {
   // The longest run anywhere in B from each symbol of A (0 where no run may start): a bound that
   // lets the search skip lines of A that cannot beat the best run found so far.
   std::vector<std::ptrdiff_t>& longest_;
-  TRangeSearchTree<std::greater<>>& starts_;
+  TRangeSearchTree<std::greater<>>& starts_;  // over longest_, built when first needed
+  bool startsBuilt_ = false;
   std::vector<TRanges>& pending_;
   std::optional<TRangeSearchTree<std::less<>>> lcpTree_;
   // For each sorted suffix the line of B it starts at; sizeB_ for the suffixes that start in A.
@@ -350,6 +351,24 @@ std::ptrdiff_t TLineMatcher::FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t leng
   return FirstLineOfB(first, end, r.BLo, last);
 }
 
+// The first symbol of A in [from, to) from which a run longer than length may start, or -1. The
+// symbols of a short range are read one by one, as the ranges around the runs mostly are; the
+// tree over them is built for a longer one.
+std::ptrdiff_t TLineMatcher::FirstLongerThan(std::ptrdiff_t from, std::ptrdiff_t to, std::ptrdiff_t length) {
+  constexpr std::ptrdiff_t kMostRead = 64;
+  if (to - from <= kMostRead) {
+    for (std::ptrdiff_t k = from; k < to; ++k) {
+      if (longest_[k] > length) return k;
+    }
+    return -1;
+  }
+  if (!startsBuilt_) {
+    starts_.Build(longest_);
+    startsBuilt_ = true;
+  }
+  return starts_.First(from, to, length);
+}
+
 // Lines of A in rising order, each tried only when it might start a longer run than the best so
 // far: a strictly longer run is needed to replace it, which keeps the lowest line of A among equal
 // runs, and FirstRunStart keeps the first line of B. A run that fits at some length fits at every
@@ -362,7 +381,7 @@ TLineRun TLineMatcher::FindLongestRun(const TRanges& r) {
   for (std::ptrdiff_t from = at(r.ALo);;) {
     const std::ptrdiff_t before = r.AHi - best.Length;  // lines [ALo, before) may still start one
     if (before <= r.ALo) return best;
-    const std::ptrdiff_t k = starts_.First(from, at(before - 1) + 1, best.Length);
+    const std::ptrdiff_t k = FirstLongerThan(from, at(before - 1) + 1, best.Length);
     if (k < 0) return best;
     from = k + 1;
     const std::ptrdiff_t i = text_.Line[text_.StartOfA + k];
