@@ -23,15 +23,20 @@ bool IsNextStatement(std::string_view s);
 // Some statement of code may be a For or a Next: one begins the code or follows a colon, and
 // there stands an F or an N. Every colon counts, in a literal or not, so that most lines are
 // told without the statement scan.
+inline bool BeginsForOrNext(char c) { return c == 'F' || c == 'f' || c == 'N' || c == 'n'; }
 inline bool MayHoldLoopStatement(std::string_view code) {
   for (std::size_t at = BlanksAtStart(code); at < code.size();) {
-    const char c = code[at];
-    if (c == 'F' || c == 'f' || c == 'N' || c == 'n') return true;
+    if (BeginsForOrNext(code[at])) return true;
     const std::size_t colon = code.find(':', at);
     if (colon == std::string_view::npos) return false;
     at = colon + 1 + BlanksAtStart(code.substr(colon + 1));
   }
   return false;
+}
+// The same for code without a colon, whose only statement is the first.
+inline bool FirstStatementMayBeLoop(std::string_view code) {
+  const std::size_t at = BlanksAtStart(code);
+  return at < code.size() && BeginsForOrNext(code[at]);
 }
 std::string ForVariable(std::string_view s);
 int DeclarationAsColumn(std::string_view s);

@@ -5,6 +5,10 @@
 #include <optional>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "formatter/StatementParts.h"
 #include "formatter/TextOps.h"
 #include "text/FormDescription.h"
@@ -28,6 +32,32 @@ bool KeepsLevel(const TVBSrcFormatter::TLineFacts& line) {
   if (line.Kind != skNone) return false;
   const std::string_view t = line.Code();
   return t.empty() || (t[0] != 'I' && t[0] != 'i' && t[0] != 'O' && t[0] != '_');
+}
+
+// No tab, apostrophe or colon anywhere: the line has no tab to expand and no comment, and its
+// first statement is its only one. Most lines are; one look at them spares three searches.
+bool HoldsNoTabCommentOrColon(std::string_view s) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen characters at a time; the last sixteen of a longer line may overlap those before.
+  if (s.size() >= 16) {
+    const __m128i tab = _mm_set1_epi8('\t'), apostrophe = _mm_set1_epi8('\''), colon = _mm_set1_epi8(':');
+    const auto any = [&](std::size_t at) {
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + at));
+      const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, tab), _mm_cmpeq_epi8(b, apostrophe)),
+                                       _mm_cmpeq_epi8(b, colon));
+      return _mm_movemask_epi8(hit) != 0;
+    };
+    for (; i + 16 <= s.size(); i += 16) {
+      if (any(i)) return false;
+    }
+    return i == s.size() || !any(s.size() - 16);
+  }
+#endif
+  for (; i < s.size(); ++i) {
+    if (s[i] == '\t' || s[i] == '\'' || s[i] == ':') return false;
+  }
+  return true;
 }
 
 bool EqualIgnoringTrailingBlanks(std::string_view a, std::string_view b) {
@@ -114,11 +144,12 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     Host.SetProgress(i);
     Host.ProcessMessages();
     const std::string_view text = InputLines.Text(static_cast<std::size_t>(i));
+    const bool plain = HoldsNoTabCommentOrColon(text);
     std::string_view source = text;
-    if (text.find('\t') != std::string::npos) source = expanded = NormalizeLine(text, Run.TabWidth);
+    if (!plain && text.find('\t') != std::string::npos) source = expanded = NormalizeLine(text, Run.TabWidth);
     TLineFacts line{source};
     // Where the comment begins, found once and moved with the indentation.
-    line.Comment = CommentStart(source);
+    line.Comment = plain ? std::string_view::npos : CommentStart(source);
     const bool continues = ContinuesLine(source, line.Comment);
     PrevLineContinues = std::exchange(sourceContinues, continues);
     const bool InputChanged = Pass > 0 && InputLines.MarkedChanged(static_cast<std::size_t>(i));
@@ -156,8 +187,9 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // The spelling step, the Next rewriting and the comment step may leave a line of another
     // kind, or one that goes on on the next line where the source did not.
     // The loop test reads the code from where the indentation ends.
-    const bool nextRewritten =
-        MayHoldLoopStatement(std::string_view(p).substr(0, comment).substr(blanks)) && TrackLoops(p, comment);
+    const std::string_view code = std::string_view(p).substr(0, comment).substr(blanks);
+    const bool mayLoop = plain && !spelling ? FirstStatementMayBeLoop(code) : MayHoldLoopStatement(code);
+    const bool nextRewritten = mayLoop && TrackLoops(p, comment);
     bool rewritten = nextRewritten || (Pass == 0 && Checked(Setting::SpellingPerform));
 
     if (comment != std::string::npos) {
