@@ -168,7 +168,8 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     line.Blanks = BlanksAtStart(line.Text);
     line.Kind = ClassifyCode(line.Code());
     TStatementKind kind = line.Kind;
-    BeforeLineHook(line.Text, kind, Pass);
+    // Neither hook does anything for a line that opens and closes no block: most lines.
+    if (kind != skNone) BeforeLineHook(line.Text, kind, Pass);
     bool emit = true;
     // The working text, copied once: with its new indentation when the lines are indented.
     const int indent = !indenting ? static_cast<int>(line.Blanks) : KeepsLevel(line) ? IndentLevel : IndentFor(line);
@@ -220,7 +221,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     }
     if (Pass == 0) {
       if (rewritten) kind = ClassifyStatement(p);
-      if (!(rewritten ? ContinuesLine(p) : continues)) {
+      if (kind != skNone && !(rewritten ? ContinuesLine(p) : continues)) {
         AfterLineHook(p, kind, split ? std::optional<std::size_t>(firstPiece) : std::nullopt);
       }
     }
