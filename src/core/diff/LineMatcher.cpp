@@ -1,4 +1,4 @@
-// The fast matcher. Lines are numbered, A and B are laid end to end as TSharedText, and the suffix
+// The fast matcher. Lines are numbered, B and A are laid end to end as TSharedText, and the suffix
 // array of that sequence tells, for a line of A and a length, which lines of B start a run of at
 // least that length with it (one interval of sorted suffixes). The first of those inside a range
 // of B is read off the few suffixes or lines of B there are, or else from a wavelet matrix over the
