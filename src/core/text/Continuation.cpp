@@ -32,7 +32,7 @@ bool ContinuesCode(std::string_view line) { return CodeContinues(line, CommentSt
 
 bool ContinuesLine(std::string_view line) { return ContinuesLine(line, CommentStart(line)); }
 
-bool ContinuesLine(std::string_view line, std::size_t comment) {
+bool ContinuesLineSlow(std::string_view line, std::size_t comment) {
   return CodeContinues(line, comment) ||
          (comment != std::string_view::npos && EndsWithContinuation(line.substr(comment + 1)));
 }

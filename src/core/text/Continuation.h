@@ -16,7 +16,15 @@ bool ContinuesCode(std::string_view line);
 
 // The statement or the comment of the line goes on on the next line.
 bool ContinuesLine(std::string_view line);
-// The same for a line whose comment begins at index comment (CommentStart(line)).
-bool ContinuesLine(std::string_view line, std::size_t comment);
+bool ContinuesLineSlow(std::string_view line, std::size_t comment);
+// The same for a line whose comment begins at index comment (CommentStart(line)). Asked of
+// every line: a line without a comment that ends in neither an underscore nor a blank is told
+// by its last character.
+inline bool ContinuesLine(std::string_view line, std::size_t comment) {
+  if (line.empty()) return false;
+  const char last = line.back();
+  if (comment == std::string_view::npos && last != '_' && last != ' ' && last != '\t') return false;
+  return ContinuesLineSlow(line, comment);
+}
 
 }  // namespace tidemark

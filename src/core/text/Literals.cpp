@@ -44,8 +44,8 @@ std::size_t LiteralEndSlow(std::string_view code, std::size_t at) {
   return close + 1;
 }
 
-std::size_t CommentStart(std::string_view s) {
-  return FindCharOutsideLiterals(s, 0, '\'', [](std::size_t) { return true; });
+std::size_t CommentFrom(std::string_view s, std::size_t apostrophe) {
+  return FindCharOutsideLiteralsFrom(s, 0, '\'', apostrophe, [](std::size_t) { return true; });
 }
 
 bool IsInsideLiteral(std::string_view code, std::size_t index) {

@@ -75,10 +75,10 @@ class TNextOf {
 
 }  // namespace literals
 
+// The same, where candidate is the first c at or after from (code.find(c, from)).
 template <class Take>
-std::size_t FindCharOutsideLiterals(std::string_view code, std::size_t from, char c, Take take) {
+std::size_t FindCharOutsideLiteralsFrom(std::string_view code, std::size_t from, char c, std::size_t candidate, Take take) {
   constexpr std::size_t npos = std::string_view::npos;
-  std::size_t candidate = code.find(c, from);
   // Only the quotes and number signs before the candidate matter: a comment's text is not
   // searched for them.
   literals::TNextOf quotes('"');
@@ -100,8 +100,20 @@ std::size_t FindCharOutsideLiterals(std::string_view code, std::size_t from, cha
   return npos;
 }
 
-// The index of the apostrophe that begins the line's comment; npos when it has none.
-std::size_t CommentStart(std::string_view s);
+template <class Take>
+std::size_t FindCharOutsideLiterals(std::string_view code, std::size_t from, char c, Take take) {
+  return FindCharOutsideLiteralsFrom(code, from, c, code.find(c, from), take);
+}
+
+// The comment that begins at or after the apostrophe s[apostrophe], the line's first.
+std::size_t CommentFrom(std::string_view s, std::size_t apostrophe);
+
+// The index of the apostrophe that begins the line's comment; npos when it has none. Asked of
+// every line, most of which hold no apostrophe at all.
+inline std::size_t CommentStart(std::string_view s) {
+  const std::size_t apostrophe = s.find('\'');
+  return apostrophe == std::string_view::npos ? apostrophe : CommentFrom(s, apostrophe);
+}
 
 // code[index] stands inside a literal (its closing quote included, its opening one not).
 bool IsInsideLiteral(std::string_view code, std::size_t index);
