@@ -9,6 +9,7 @@
 #include "text/Continuation.h"
 #include "text/Declarations.h"
 #include "text/FormDescription.h"
+#include "text/HoldsAnyOf.h"
 #include "text/Labels.h"
 #include "text/Literals.h"
 
@@ -95,6 +96,28 @@ TEST(LiteralsTest, TheSearchForACharacterAgreesWithTheScan) {
 TEST(LiteralsTest, NormalizeLineKeepsTheTabsOfStringLiterals) {
   EXPECT_EQ(NormalizeLine("\tx = \"a\tb\"\t' c\td", 2), "  x = \"a\tb\"  ' c  d");
   EXPECT_EQ(NormalizeLine("a\tb", 0), "a b");
+}
+
+// Every length the search reads differently (byte by byte, eight and eight, sixteen at a time
+// with an overlapping end), with the character at every place and nowhere.
+TEST(HoldsAnyOfTest, FindsEitherCharacterAtEveryPlaceOfEveryLength) {
+  for (std::size_t size = 0; size <= 40; ++size) {
+    const std::string plain(size, '-');  // the byte just after the comma
+    EXPECT_FALSE((HoldsAnyOf<',', ':'>(plain))) << size;
+    for (std::size_t at = 0; at < size; ++at) {
+      for (const char c : {',', ':'}) {
+        std::string line = plain;
+        line[at] = c;
+        EXPECT_TRUE((HoldsAnyOf<',', ':'>(line))) << size << " " << at;
+        EXPECT_FALSE((HoldsAnyOf<'\t'>(line))) << size << " " << at;
+      }
+    }
+  }
+  // Nothing beyond the view's end is read as its own.
+  const std::string text = "abcdefghijklmnopqrstuvwxyz,";
+  for (std::size_t size = 0; size + 1 < text.size(); ++size) {
+    EXPECT_FALSE((HoldsAnyOf<','>(std::string_view(text).substr(0, size)))) << size;
+  }
 }
 
 TEST(LabelsTest, ANameOfAnyLettersBeforeAColonIsALabel) {

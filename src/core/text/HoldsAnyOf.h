@@ -1,0 +1,43 @@
+// Whether a line holds any of a few characters, asked of most lines before a dearer test.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tidemark {
+
+// s holds one of Cs. Sixteen characters are looked at a time where the machine can; the last
+// sixteen of a longer text may overlap those before.
+template <char... Cs>
+inline bool HoldsAnyOf(std::string_view s) {
+#if defined(__SSE2__)
+  const auto any = [](__m128i b) {
+    __m128i hit = _mm_setzero_si128();
+    ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(b, _mm_set1_epi8(Cs)))), ...);
+    return _mm_movemask_epi8(hit) != 0;
+  };
+  const auto at = [&](std::size_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i)); };
+  if (s.size() >= 16) {
+    std::size_t i = 0;
+    for (; i + 16 <= s.size(); i += 16) {
+      if (any(at(i))) return true;
+    }
+    return i < s.size() && any(at(s.size() - 16));
+  }
+  // Eight to fifteen: the first eight and the last eight, in one look.
+  if (s.size() >= 8) {
+    const auto eight = [&](std::size_t i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s.data() + i)); };
+    return any(_mm_unpacklo_epi64(eight(0), eight(s.size() - 8)));
+  }
+#endif
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (((s[i] == Cs) || ...)) return true;
+  }
+  return false;
+}
+
+}  // namespace tidemark
