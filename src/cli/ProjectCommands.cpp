@@ -192,10 +192,12 @@ void RefuseSourceDirectory(const TSourceMgt& project, const std::string& OutputD
   }
 }
 
-// How many modules may be taken and not yet through their turn: check prints a line for each,
-// so that a few per job let the jobs go on past a long module; diff keeps a module's
-// differences until its turn and format its styled text: one per job.
-std::size_t Window(Mode mode, std::size_t jobs) { return mode == Mode::Check ? 4 * jobs : jobs; }
+// How many modules may be taken and not yet through their turn: check holds only the line it
+// prints for each, so that many per job let the jobs go on past a long module or a job the
+// machine has put aside for a few ms (with 4 per job, half the times 15 jobs went to sleep
+// on a loaded machine were waits for room); diff keeps a module's differences until its turn and
+// format its styled text: one per job.
+std::size_t Window(Mode mode, std::size_t jobs) { return mode == Mode::Check ? 32 * jobs : jobs; }
 
 // The jobs of a run when it has more than one (never with the spelling report, whose engine
 // and questions belong to one thread).
