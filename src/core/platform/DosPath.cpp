@@ -77,10 +77,43 @@ std::vector<std::string> Components(const fs::path& path) {
   return parts;
 }
 
+// Whether this thread's lookup holds the cache's lock shared, and so may not add to it.
+thread_local bool tSharedLookup = false;
+
+// Thrown by a lookup under the shared lock that finds the cache without what it needs.
+struct TCacheMiss {};
+
 }  // namespace
+
+void TDosPaths::Adding() const {
+  if (tSharedLookup) throw TCacheMiss{};
+}
+
+// Under the shared lock first: on many jobs, a lock for each lookup alone put the jobs to
+// sleep on each other. Nothing is added under the shared lock, so that a lookup that would
+// add runs again, whole, under the lock alone.
+template <class TLookup>
+std::optional<fs::path> TDosPaths::Cached(const TLookup& lookup) const {
+  if (!cache_) return lookup();
+  {
+    const std::shared_lock shared(cache_->lock);
+    struct TMark {
+      TMark() { tSharedLookup = true; }
+      ~TMark() { tSharedLookup = false; }
+    } const mark;
+    try {
+      return lookup();
+    } catch (const TCacheMiss&) {
+      // again below, with the lock alone
+    }
+  }
+  const std::unique_lock alone(cache_->lock);
+  return lookup();
+}
 
 const TDosPaths::TListing& TDosPaths::ListingOf(std::string_view dir) const {
   if (const auto known = cache_->listings.find(dir); known != cache_->listings.end()) return known->second;
+  Adding();
   TListing& listing = cache_->listings.try_emplace(std::string(dir)).first->second;
   // Read by the system's calls: a path object made for each of a large directory's entries
   // cost more than the rest of its lookups.
@@ -140,6 +173,7 @@ std::optional<fs::path> TDosPaths::ResolveDirectory(const fs::path& dir) const {
 
 const std::optional<fs::path>& TDosPaths::CachedDirectory(std::string_view dir) const {
   if (const auto known = cache_->resolvedDirs.find(dir); known != cache_->resolvedDirs.end()) return known->second;
+  Adding();
   return cache_->resolvedDirs.try_emplace(std::string(dir), ResolvePath(fs::path(dir))).first->second;
 }
 
@@ -244,12 +278,11 @@ void TDosPaths::CacheLookups(bool on) {
   }
 }
 
-std::unique_lock<std::recursive_mutex> TDosPaths::LockCache() const {
-  return cache_ ? std::unique_lock(cache_->lock) : std::unique_lock<std::recursive_mutex>();
+std::optional<fs::path> TDosPaths::Locate(std::string_view dosPath) const {
+  return Cached([&] { return LocateLocked(dosPath); });
 }
 
-std::optional<fs::path> TDosPaths::Locate(std::string_view dosPath) const {
-  const auto locked = LockCache();
+std::optional<fs::path> TDosPaths::LocateLocked(std::string_view dosPath) const {
   // A NUL would end the name early in every system call.
   if (dosPath.find('\0') != std::string_view::npos) return std::nullopt;
   const std::size_t cut = dosPath.find_last_of("\\/");
@@ -260,6 +293,7 @@ std::optional<fs::path> TDosPaths::Locate(std::string_view dosPath) const {
   const std::string_view dirPart = dosPath.substr(0, cut + 1);
   auto it = cache_->locatedDirs.find(dirPart);
   if (it == cache_->locatedDirs.end()) {
+    Adding();
     it = cache_->locatedDirs.try_emplace(std::string(dirPart), LocateWhole(dirPart)).first;
   }
   if (!it->second) return std::nullopt;
@@ -340,24 +374,26 @@ std::optional<fs::path> TDosPaths::LocateWhole(std::string_view dosPath) const {
 }
 
 std::optional<fs::path> TDosPaths::ForReading(std::string_view dosPath) const {
-  const auto locked = LockCache();
-  const auto located = Locate(dosPath);
-  if (!located) return std::nullopt;
-  auto resolved = Resolve(*located);
-  if (!resolved || !Readable(*resolved)) return std::nullopt;
-  return resolved;
+  return Cached([&]() -> std::optional<fs::path> {
+    const auto located = LocateLocked(dosPath);
+    if (!located) return std::nullopt;
+    auto resolved = Resolve(*located);
+    if (!resolved || !Readable(*resolved)) return std::nullopt;
+    return resolved;
+  });
 }
 
 std::optional<fs::path> TDosPaths::ForWriting(std::string_view dosPath) const {
-  const auto locked = LockCache();
-  const auto located = Locate(dosPath);
-  if (!located) return std::nullopt;
-  const fs::path name = located->filename();
-  if (name.empty() || name == "." || name == "..") return std::nullopt;
-  const auto dir = ResolveDirectory(located->has_parent_path() ? located->parent_path() : fs::path("."));
-  if (!dir) return std::nullopt;
-  if (!outputRoot_ || !IsWithin(dir->native(), *outputRoot_)) return std::nullopt;
-  return *dir / name;
+  return Cached([&]() -> std::optional<fs::path> {
+    const auto located = LocateLocked(dosPath);
+    if (!located) return std::nullopt;
+    const fs::path name = located->filename();
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+    const auto dir = ResolveDirectory(located->has_parent_path() ? located->parent_path() : fs::path("."));
+    if (!dir) return std::nullopt;
+    if (!outputRoot_ || !IsWithin(dir->native(), *outputRoot_)) return std::nullopt;
+    return *dir / name;
+  });
 }
 
 }  // namespace tidemark

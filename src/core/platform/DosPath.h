@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -100,9 +101,17 @@ class TDosPaths {
     TByName<std::optional<std::filesystem::path>> resolvedDirs;
     // By the directory part of a path as the user wrote it, separator included.
     TByName<std::optional<std::filesystem::path>> locatedDirs;
-    std::recursive_mutex lock;  // held by each public lookup, which may call another
+    // Shared by the lookups that find all they need in the cache; one that must add to it
+    // starts again under the lock alone.
+    std::shared_mutex lock;
   };
-  std::unique_lock<std::recursive_mutex> LockCache() const;
+  // lookup() under the cache's lock, when the lookups are cached.
+  template <class TLookup>
+  std::optional<std::filesystem::path> Cached(const TLookup& lookup) const;
+  // Called before the cache is added to: gives up a lookup made under the shared lock.
+  void Adding() const;
+
+  std::optional<std::filesystem::path> LocateLocked(std::string_view dosPath) const;
 
   std::optional<std::filesystem::path> LocateWhole(std::string_view dosPath) const;
   const TListing& ListingOf(std::string_view dir) const;
