@@ -4,6 +4,7 @@
 
 #include "formatter/Statement.h"
 #include "formatter/TextOps.h"
+#include "text/HoldsAnyOf.h"
 #include "text/Letters.h"
 #include "text/Literals.h"
 #include "text/VbKeywords.h"
@@ -39,10 +40,21 @@ std::string_view CodeOf(std::string_view s, std::size_t comment) { return TrimVi
 std::size_t FindWord(std::string_view code, std::string_view word, std::size_t from) {
   // The word's first letter in either case, then the word, then what stands before it: each
   // test is dearer than the one before and reads only where that one holds.
-  const char first = static_cast<char>(word[0] | 0x20);
-  return FindOutsideLiterals(code, from, [&](std::size_t i) {
-    return (code[i] | 0x20) == first && BeginsWithWord(code.substr(i), word) && WordMayBeginAt(code, i);
-  });
+  // Only the first letter (in either case) and what may begin a literal need a look: the scan
+  // of every character would step over any other one.
+  const char lower = static_cast<char>(word[0] | 0x20);
+  const char upper = static_cast<char>(lower & ~0x20);
+  for (std::size_t i = from;;) {
+    i = FindAnyOf(code, i, upper, lower, '"', '#');
+    if (i == npos) return npos;
+    if (const std::size_t end = LiteralEnd(code, i); end != i) {
+      i = end;
+    } else if (code[i] != '#' && BeginsWithWord(code.substr(i), word) && WordMayBeginAt(code, i)) {
+      return i;
+    } else {
+      ++i;
+    }
+  }
 }
 
 bool BeginsWithWholeWord(std::string_view code, std::string_view word) {

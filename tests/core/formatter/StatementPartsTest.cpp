@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "formatter/StatementParts.h"
+#include "text/Literals.h"
 
 namespace tidemark {
 namespace {
@@ -65,6 +66,33 @@ TEST(StatementPartsTest, WholeWordsOutsideLiterals) {
   EXPECT_EQ(FindWord("If a Then b Else c", "ELSE", 13), npos);
   EXPECT_EQ(FindWord("If a Then ElseIf", "ELSE", 0), npos);
   EXPECT_EQ(FindWord("If a Then b = \" Else \"", "ELSE", 0), npos);
+}
+
+// The search looks only at the word's first letter and at what may begin a literal, sixteen
+// characters at a time: it must find what the scan of every character finds, from every place.
+TEST(StatementPartsTest, TheWordSearchAgreesWithTheScanOfEveryCharacter) {
+  const std::string_view lines[] = {
+      "If a Then b Else c",
+      "If a > 0 Then Print \"If x Then y Else z\" Else Print #1, \"Else\"",
+      "If d = #1/2/2000# Then Print #2, x Else if y Then z else w",
+      "If x# Then Print \"unclosed Else",
+      "If a Then b!Else Else c = 10Else: x10Else = 1",
+      "   iF    eLsE   tHeN   ElseIf   Thenx   xThen   Then",
+      "Else",
+      "Then",
+      "e",
+      "",
+      "If aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa Then bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb Else ccccccccccccc",
+      "x = \"\"\"\" & \"#\" & #12:00:00 AM# : If e Then f Else g",
+  };
+  for (const std::string_view code : lines) {
+    for (const std::string_view word : {std::string_view("IF"), std::string_view("ELSE"), std::string_view("THEN")}) {
+      for (std::size_t from = 0; from <= code.size() + 1; ++from) {
+        const std::size_t scanned = FindOutsideLiterals(code, from, [&](std::size_t i) { return FindWord(code, word, i) == i; });
+        EXPECT_EQ(FindWord(code, word, from), scanned) << code << " / " << word << " from " << from;
+      }
+    }
+  }
 }
 
 TEST(StatementPartsTest, LineLabels) {

@@ -120,6 +120,19 @@ TEST(HoldsAnyOfTest, FindsEitherCharacterAtEveryPlaceOfEveryLength) {
   }
 }
 
+TEST(HoldsAnyOfTest, FindAnyOfFindsTheFirstFromEveryPlace) {
+  for (std::size_t size = 0; size <= 40; ++size) {
+    for (std::size_t first = 0; first < size; ++first) {
+      std::string line(size, '-');
+      line[first] = first % 2 == 0 ? 'a' : '#';
+      if (first + 5 < size) line[first + 5] = 'B';
+      for (std::size_t from = 0; from <= size + 1; ++from) {
+        EXPECT_EQ(FindAnyOf(line, from, 'a', 'B', '"', '#'), line.find_first_of("aB\"#", from)) << line << " from " << from;
+      }
+    }
+  }
+}
+
 TEST(LabelsTest, ANameOfAnyLettersBeforeAColonIsALabel) {
   EXPECT_EQ(LabelColon("Retry: x = 1"), 5u);
   EXPECT_EQ(LabelColon("Gr\xF6\xDF" "e: x = 1"), 5u);
