@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "text/Blanks.h"
+
 namespace tidemark {
 
 // text, less its trailing blanks and tabs, ends with a blank or tab and an underscore.
@@ -18,12 +20,15 @@ bool ContinuesCode(std::string_view line);
 bool ContinuesLine(std::string_view line);
 bool ContinuesLineSlow(std::string_view line, std::size_t comment);
 // The same for a line whose comment begins at index comment (CommentStart(line)). Asked of
-// every line: a line without a comment that ends in neither an underscore nor a blank is told
-// by its last character.
+// every line: one that ends in neither an underscore nor a blank is told by its last character
+// when it has no comment, or no code before its comment.
 inline bool ContinuesLine(std::string_view line, std::size_t comment) {
   if (line.empty()) return false;
   const char last = line.back();
-  if (comment == std::string_view::npos && last != '_' && last != ' ' && last != '\t') return false;
+  if (last != '_' && last != ' ' && last != '\t' &&
+      (comment == std::string_view::npos || BlanksAtStart(line) == comment)) {
+    return false;
+  }
   return ContinuesLineSlow(line, comment);
 }
 

@@ -151,6 +151,9 @@ TEST(ContinuationTest, ABlankAndAnUnderscoreAtTheEndOfTheCode) {
   EXPECT_FALSE(ContinuesCode("x = a ' note _"));
   EXPECT_TRUE(ContinuesLine("x = a ' note _"));  // the comment goes on
   EXPECT_FALSE(ContinuesLine("x = a ' note_"));
+  EXPECT_FALSE(ContinuesLine("    ' note"));    // no code before the comment
+  EXPECT_TRUE(ContinuesLine("  _   ' note"));   // a lone underscore is code
+  EXPECT_TRUE(ContinuesLine("    ' note _"));
 }
 
 TEST(DeclarationsTest, TheOpeningWordsWhateverTheIndentation) {
