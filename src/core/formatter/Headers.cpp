@@ -97,13 +97,12 @@ bool HeaderPresent(const std::vector<std::string>& tmpl, const std::vector<std::
 // procedure line.
 void InsertHeader(TLines& out, std::size_t at, const std::vector<std::string>& tmpl, std::string_view name,
                   std::string_view author, std::string_view date, std::string_view params, std::string_view returns) {
-  TLines header;
-  header.reserve(tmpl.size());
-  for (const std::string& line : tmpl) {
-    header.push_back(TLine{ExpandHeaderLine(line, name, author, date, params, returns), NewChangedMark()});
+  // The lines are made in their places: the lines after at (a split line's later pieces) move
+  // up once to make room.
+  out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), tmpl.size(), TLine{});
+  for (std::size_t k = 0; k < tmpl.size(); ++k) {
+    out[at + k] = TLine{ExpandHeaderLine(tmpl[k], name, author, date, params, returns), NewChangedMark()};
   }
-  out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(header.begin()),
-             std::make_move_iterator(header.end()));
 }
 
 std::string HeaderDateText(const std::string& fixed) { return fixed.empty() ? TodayShortDate() : fixed; }
