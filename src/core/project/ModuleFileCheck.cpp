@@ -11,11 +11,10 @@
 
 namespace tidemark {
 
-TModuleFileState CheckModuleFile(const TDosPaths& paths, std::string_view dosPath) {
-  return CheckModuleFile(paths.ForReading(dosPath));
-}
+namespace {
 
-TModuleFileState CheckModuleFile(const std::optional<std::filesystem::path>& path) {
+// The state of the file at the host path ForReading gave (none: Outside).
+TModuleFileState CheckHostFile(const std::optional<std::filesystem::path>& path) {
   if (!path) return TModuleFileState::Outside;
   // Opened before it is looked at, for one lookup of the name; O_NONBLOCK keeps a pipe from
   // blocking the open.
@@ -45,6 +44,12 @@ TModuleFileState CheckModuleFile(const std::optional<std::filesystem::path>& pat
   }
   ::close(fd);
   return state;
+}
+
+}  // namespace
+
+TModuleFileState CheckModuleFile(const TDosPaths& paths, std::string_view dosPath) {
+  return CheckHostFile(paths.ForReading(dosPath));
 }
 
 std::string_view ModuleFileProblem(TModuleFileState state) {

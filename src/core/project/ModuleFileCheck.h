@@ -15,8 +15,6 @@ enum class TModuleFileState { Text, Missing, Outside, NotRegular, Empty, Unreada
 // The state of the file at dosPath as paths reads it: Outside when it lies outside every
 // allowed root or on an unmapped drive.
 TModuleFileState CheckModuleFile(const TDosPaths& paths, std::string_view dosPath);
-// The same for the host path paths.ForReading gave (none: Outside).
-TModuleFileState CheckModuleFile(const std::optional<std::filesystem::path>& path);
 
 // What follows the file's name in a message, ending in two blanks as the program's sentences
 // do: " is not an ASCII file.  ", " does not exist.  ", ...

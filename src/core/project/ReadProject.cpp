@@ -48,21 +48,15 @@ bool NamesModuleFile(std::string_view line) {
 }
 
 // The state of each module file the lines name; none for the other lines. The paths are
-// looked up in turn (the lookups share one cache), the files looked at on jobs threads. They
-// are only opened and read, so looking ahead of the user's answers is harmless.
+// looked up and the files looked at on jobs threads (the lookups share one cache, under its
+// lock). They are only opened and read, so looking ahead of the user's answers is harmless.
 std::vector<std::optional<TModuleFileState>> CheckModuleFiles(const TSourceMgt& project, unsigned jobs) {
   const std::vector<std::string>& lines = project.MakLines;
-  std::vector<std::optional<std::filesystem::path>> paths(lines.size());
-  std::vector<bool> named(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    named[i] = NamesModuleFile(lines[i]);
-    if (named[i]) paths[i] = project.Paths.ForReading(project.LinePath(lines[i]));
-  }
   std::vector<std::optional<TModuleFileState>> states(lines.size());
   std::atomic<std::size_t> next = 0;
   const auto check = [&] {
     for (std::size_t i = next++; i < lines.size(); i = next++) {
-      if (named[i]) states[i] = CheckModuleFile(paths[i]);
+      if (NamesModuleFile(lines[i])) states[i] = CheckModuleFile(project.Paths, project.LinePath(lines[i]));
     }
   };
   {
