@@ -9,7 +9,6 @@
 #include "formatter/TextOps.h"
 #include "formatter/VBSrcFmt.h"
 #include "text/Declarations.h"
-#include "text/HoldsAnyOf.h"
 #include "text/Literals.h"
 
 namespace tidemark {
@@ -113,15 +112,10 @@ bool TVBSrcFormatter::SplitLine(const std::string& p) {
   // word), an I to begin an If, a colon. Most lines have none of them and are told so without
   // looking for their comment.
   const std::string_view t = TrimLeftView(p);
-  // A comment line has no code to split.
-  if (t.empty() || t[0] == '\'') return false;
+  if (!MaySplit(t, {lists, ifs, statements})) return false;
   const bool maybeIf = ifs && (t[0] | 0x20) == 'i';
-  // One look for either separator first: most lines hold neither.
-  const bool separator = (lists || statements) && HoldsAnyOf<',', ':'>(p);
-  if (!maybeIf && !separator) return false;
-  const bool comma = separator && lists && t.find(',') != npos;
-  const bool colon = separator && statements && t.find(':') != npos;
-  if (!comma && !maybeIf && !colon) return false;
+  const bool comma = lists && t.find(',') != npos;
+  const bool colon = statements && t.find(':') != npos;
   // The line's code, found once. It holds no comment, so the If and statement tests read it as
   // they would read the line; the colon may have been the comment's.
   const std::string_view code = CodeOf(t);

@@ -9,6 +9,7 @@
 
 #include "text/Blanks.h"
 #include "text/Continuation.h"
+#include "text/HoldsAnyOf.h"
 #include "text/Labels.h"
 
 namespace tidemark {
@@ -23,6 +24,24 @@ std::string_view CodeOf(std::string_view s, std::size_t comment);
 bool IsTrueSingleLineIf(std::string_view s);
 // The index of that Then in code (CodeOf of the line); npos when code is no true single-line If.
 std::size_t SingleLineIfThen(std::string_view code);
+
+// Which splits are on, for MaySplit.
+struct TSplitsOn {
+  bool Lists = false;       // of declarations or of constants
+  bool Ifs = false;         // of single-line Ifs
+  bool Statements = false;  // of statements
+};
+
+// A split that is on may take the line whose text without its indentation is t: it is no
+// comment line, and holds a comma or a colon, or begins with an I. Any other line every split
+// leaves whole, so this is all that most lines need; it is asked of every line.
+inline bool MaySplit(std::string_view t, TSplitsOn on) {
+  if (t.empty() || t[0] == '\'') return false;
+  return (on.Ifs && (t[0] | 0x20) == 'i') ||
+         (on.Lists && on.Statements ? HoldsAnyOf<',', ':'>(t)
+          : on.Lists                ? HoldsAnyOf<','>(t)
+                                    : on.Statements && HoldsAnyOf<':'>(t));
+}
 
 // The scans below start at from outside any literal: from is 0 or just past what a scan of the
 // same code found, so that a line of many statements is read once.

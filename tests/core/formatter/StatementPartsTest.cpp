@@ -95,6 +95,28 @@ TEST(StatementPartsTest, TheWordSearchAgreesWithTheScanOfEveryCharacter) {
   }
 }
 
+TEST(StatementPartsTest, OnlyALineWithWhatASplitNeedsMayBeSplit) {
+  struct Row {
+    std::string_view t;
+    TSplitsOn on;
+    bool may;
+  };
+  const Row rows[] = {
+      {"Dim a, b", {true, false, false}, true},
+      {"Dim a, b", {false, true, true}, false},   // the comma is no separator of statements
+      {"a = 1: b = 2", {false, false, true}, true},
+      {"a = 1: b = 2", {true, true, false}, false},
+      {"If a Then b", {false, true, false}, true},
+      {"if a Then b", {false, true, false}, true},
+      {"If a Then b", {true, false, true}, false},
+      {"' a, b: c", {true, true, true}, false},    // a comment line
+      {"", {true, true, true}, false},
+      {"x = 1", {true, true, true}, false},
+      {"Print \"a long line of text that runs on\"; b: c", {false, false, true}, true},
+  };
+  for (const Row& row : rows) EXPECT_EQ(MaySplit(row.t, row.on), row.may) << row.t;
+}
+
 TEST(StatementPartsTest, LineLabels) {
   struct Row {
     std::string_view code;
