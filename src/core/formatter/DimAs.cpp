@@ -22,7 +22,7 @@ int AsPosition(std::string_view t) {
 
 }  // namespace
 
-void TVBSrcFormatter::GroupDeclaration(const std::string& p) {
+void TVBSrcFormatter::GroupDeclaration(std::string_view p) {
   if (DeclarationAsColumn(p) == 0) {
     if (DimGroupCount >= Number(Setting::AlignDimAsGroupQty)) AlignDeclarations();
     DimGroupCount = 0;

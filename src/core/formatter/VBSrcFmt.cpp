@@ -213,7 +213,13 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // The working text, copied once: with its new indentation when the lines are indented.
     const int indent = !indenting ? static_cast<int>(line.Blanks) : KeepsLevel(line) ? IndentLevel : IndentFor(line);
     const std::size_t blanks = static_cast<std::size_t>(indent > 0 ? indent : 0);
-    if (!spelling && blanks == line.Blanks) {
+    // A line of pass 1 or 2 that keeps its indentation and that only the loop step may change
+    // (no comment, no split) is read where it lies, and copied only for that step.
+    const bool deferred = !spelling && blanks == line.Blanks && Pass > 0 && line.Comment == std::string::npos && !splitting;
+    bool held = !deferred;
+    if (deferred) {
+      // p is left as it is until a step needs it (hold).
+    } else if (!spelling && blanks == line.Blanks) {
       p.assign(source);
     } else if (!spelling) {
       p.assign(blanks, ' ');
@@ -223,16 +229,23 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     }
     // line.Text is no view of p from here on: the spelling step's text has its new indentation.
     std::size_t comment = line.Comment == std::string::npos ? line.Comment : line.Comment - line.Blanks + blanks;
-    if (aligning) GroupDeclaration(p);
+    const std::string_view now = held ? std::string_view(p) : source;
+    if (aligning) GroupDeclaration(now);
     // The spelling step, the Next rewriting and the comment step may leave a line of another
     // kind, or one that goes on on the next line where the source did not.
     // The loop test reads the code from where the indentation ends.
-    const std::string_view code = std::string_view(p).substr(0, comment).substr(blanks);
+    const std::string_view code = now.substr(0, comment).substr(blanks);
     const bool mayLoop = plain && !spelling ? FirstStatementMayBeLoop(code) : MayHoldLoopStatement(code);
+    const auto hold = [&] {
+      if (!held) p.assign(source);
+      held = true;
+    };
+    if (mayLoop) hold();
     const bool nextRewritten = mayLoop && TrackLoops(p, comment);
     bool rewritten = nextRewritten || (Pass == 0 && Checked(Setting::SpellingPerform));
 
     if (comment != std::string::npos) {
+      hold();
       if (IsCommentLine(p)) {
         PlaceCommentLine(p);
       } else {
@@ -248,14 +261,16 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     const bool split = emit && splitting && SplitLine(p);
     if (!split && emit) {
       // An error here (memory exhausted) ends the module: a line left out would be code lost.
-      const bool same = p == source;
+      const bool same = !held || p == source;
       const TColorObject mark =
           (same || EqualIgnoringTrailingBlanks(p, source)) && !InputChanged ? NewUnchangedMark() : NewChangedMark();
       // A line left as it was keeps its storage when the input's may be taken.
       if (spare && same && source.data() == text.data()) {
         Append(std::move((*spare)[static_cast<std::size_t>(i)].Text), mark);
-      } else {
+      } else if (held) {
         Append(p, mark);
+      } else {
+        Append(std::string(source), mark);
       }
     }
     if (Pass == 0) {

@@ -106,7 +106,7 @@ class TVBSrcFormatter {
   bool SplitConstants(const std::string& p);
   bool SplitSingleLineIf(const std::string& p);
   bool SplitStatements(const std::string& p);
-  void GroupDeclaration(const std::string& p);
+  void GroupDeclaration(std::string_view p);
   void AlignDeclarations();
   void PushForVariable(const std::string& name);
   std::string_view TopForVariable() const;  // empty when no loop is open
