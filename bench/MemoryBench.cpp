@@ -1,5 +1,6 @@
-// The memory a module's passes hold at their peak, against the bytes of the module's source and
-// of its styled text. Deep nesting makes the styled text far larger than the source (each level
+// The memory one module's styling holds at its peak, the module's text as a run loads it (its
+// bytes and a view of each line) and the passes together, against the bytes of the module's
+// source and of its styled text. Deep nesting makes the styled text far larger than the source (each level
 // indents every line below it by four more blanks: 100,000 nested If blocks make some 40 GB of
 // blanks), so the figure that must stay small is the peak over source plus styled text. Every
 // allocation of this program is counted.
@@ -14,6 +15,8 @@
 #include "GeneratedModule.h"
 #include "formatter/VBSrcFmt.h"
 #include "platform/SilentHost.h"
+#include "platform/TextLines.h"
+#include "project/ModuleText.h"
 
 namespace {
 
@@ -60,19 +63,22 @@ std::size_t TextBytes(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-// The passes of one module as the run makes them; counters in bytes and the peak's multiple.
+// One module loaded and through its passes as the run does it; counters in bytes and the peak's
+// multiple.
 void PeakOfPasses(benchmark::State& state, const std::vector<std::string>& source) {
   TSettingsStore settings;
   TRunState run;
   TSilentHost host;
+  const std::string file = JoinLinesCRLF(source, [](const std::string& s) -> const std::string& { return s; });
   std::size_t styled = 0;
   std::size_t peak = 0;
   for (auto _ : state) {
     const std::size_t before = liveBytes;
     peakBytes = before;
     {
+      const TModuleText text{std::string(file)};
       TVBSrcFormatter formatter(settings, run, host);
-      formatter.FormatPasses(source, "DEEP.BAS");
+      formatter.FormatPasses(text.Lines(), "DEEP.BAS");
       styled = 0;
       for (const TLine& line : formatter.OutputLines) styled += line.Text.size() + 2;
     }
@@ -83,7 +89,8 @@ void PeakOfPasses(benchmark::State& state, const std::vector<std::string>& sourc
   state.counters["styled"] = static_cast<double>(styled);
   state.counters["peak"] = static_cast<double>(peak);
   state.counters["peak/(source+styled)"] = static_cast<double>(peak) / static_cast<double>(input + styled);
-  // What the passes hold besides their output, in multiples of the source (target: at most 4).
+  // What the module's styling holds besides its output, in multiples of the source (target: at
+  // most 4).
   state.counters["(peak-styled)/source"] =
       (static_cast<double>(peak) - static_cast<double>(styled)) / static_cast<double>(input);
 }
