@@ -23,7 +23,7 @@ int AsPosition(std::string_view t) {
 }  // namespace
 
 void TVBSrcFormatter::GroupDeclaration(std::string_view p) {
-  if (DeclarationAsColumn(p) == 0) {
+  if (!DeclaresVariables(p)) {
     if (DimGroupCount >= Number(Setting::AlignDimAsGroupQty)) AlignDeclarations();
     DimGroupCount = 0;
     DimAsColumn = 0;

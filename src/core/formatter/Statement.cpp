@@ -101,17 +101,16 @@ std::string ForVariable(std::string_view s) {
   return LeftStr(t, PosOf("=", t) - 2);
 }
 
-int DeclarationAsColumn(std::string_view s) {
+bool DeclaresVariables(std::string_view s) {
   const std::string_view t = TrimLeftView(s);
   // Only Dim, ReDim, Global and Static declare variables: most lines are told by their first
   // letter.
-  if (t.empty()) return 0;
+  if (t.empty()) return false;
   switch (t[0] | 0x20) {
     case 'd': case 'r': case 'g': case 's': break;
-    default: return 0;
+    default: return false;
   }
-  const std::string_view u = TrimRightView(t);
-  return DeclarationHeadOf(u).Kind == TDeclarationKind::Variables ? PosOfUpper(" AS ", u) + 1 : 0;
+  return DeclarationHeadOf(TrimRightView(t)).Kind == TDeclarationKind::Variables;
 }
 
 }  // namespace tidemark

@@ -39,6 +39,7 @@ inline bool FirstStatementMayBeLoop(std::string_view code) {
   return at < code.size() && BeginsForOrNext(code[at]);
 }
 std::string ForVariable(std::string_view s);
-int DeclarationAsColumn(std::string_view s);
+// A Dim, ReDim, Global or Static line declaring variables: a member of a Dim-As group.
+bool DeclaresVariables(std::string_view s);
 
 }  // namespace tidemark

@@ -244,19 +244,20 @@ TEST(StatementTest, ForVariableNeedsOneBlankBeforeTheEqualsSign) {
   for (const Row& row : rows) EXPECT_EQ(ForVariable(row.line), row.variable) << row.line;
 }
 
-TEST(StatementTest, DeclarationAsColumn) {
+TEST(StatementTest, DeclaresVariables) {
   struct Row {
     std::string_view line;
-    int column;
+    bool declares;
   };
   const Row rows[] = {
-      {"Dim Count As Integer", 11},     {"   Dim Count As Integer", 11}, {"dim count as integer", 11},
-      {"Dim x", 1},                     {"Dim x 'As text", 1},           {"x = 1", 0},
-      {"ReDim a(5) As Long", 12},       {"Global g As Integer", 10},     {"Static x As Integer", 10},
-      {"Global Const A = 1", 0},        {"Static Sub S (a As Integer)", 0},
-      {"Static Function F (a As Integer) As Long", 0},
+      {"Dim Count As Integer", true},   {"   Dim Count As Integer", true}, {"dim count as integer", true},
+      {"Dim x", true},                  {"Dim x 'As text", true},          {"x = 1", false},
+      {"ReDim a(5) As Long", true},     {"Global g As Integer", true},     {"Static x As Integer", true},
+      {"Global Const A = 1", false},    {"Static Sub S (a As Integer)", false},
+      {"Static Function F (a As Integer) As Long", false},
+      {"Dim   ", false},                {"Dimension = 1", false},          {"", false},
   };
-  for (const Row& row : rows) EXPECT_EQ(DeclarationAsColumn(row.line), row.column) << row.line;
+  for (const Row& row : rows) EXPECT_EQ(DeclaresVariables(row.line), row.declares) << row.line;
 }
 
 }  // namespace

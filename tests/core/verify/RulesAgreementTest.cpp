@@ -33,7 +33,7 @@ TReading ByTheFormatter(std::string_view line) {
   r.label = LabelColon(code) != std::string_view::npos;
   for (std::size_t c = StatementColon(code, 0); c != std::string_view::npos; c = StatementColon(code, c + 1)) ++r.colons;
   r.continues = ContinuesLine(line);
-  r.declares = DeclarationAsColumn(line) != 0;
+  r.declares = DeclaresVariables(line);
   return r;
 }
 
