@@ -1,14 +1,10 @@
 #include "formatter/Statement.h"
 
-#include <bit>
 #include <cstddef>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "formatter/TextOps.h"
 #include "text/Declarations.h"
+#include "text/HoldsAnyOf.h"
 
 namespace tidemark {
 
@@ -52,24 +48,11 @@ bool IsSingleLineIfCode(std::string_view code) {
   const std::string_view t = TrimView(code);
   if (!StartsWithUpper(t, "IF")) return false;
   // The first Then in any letter case, looked for after the If, which cannot hold it, and
-  // followed by more than one character: only a T or a t upper-cases to T, so most
-  // characters are passed by one test.
-  const auto isThen = [&](std::size_t i) { return StartsWithUpper(t.substr(i), "THEN"); };
-  std::size_t i = 2;
-#if defined(__SSE2__)
-  // Sixteen characters at a time, the bits of the T's taken in their order.
-  const __m128i lower = _mm_set1_epi8(0x20), tee = _mm_set1_epi8('t');
-  for (; i + 16 <= t.size(); i += 16) {
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
-    for (unsigned tees = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(b, lower), tee)));
-         tees != 0; tees &= tees - 1) {
-      const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(tees));
-      if (at + 4 <= t.size() && isThen(at)) return t.size() > at + 5;
-    }
-  }
-#endif
-  for (; i + 4 <= t.size(); ++i) {
-    if ((t[i] | 0x20) == 't' && isThen(i)) return t.size() > i + 5;
+  // followed by more than one character: only at a T or a t, which are found many at a time.
+  constexpr auto npos = std::string_view::npos;
+  for (std::size_t i = FindAnyOf(t, 2, 'T', 't', 'T', 't'); i != npos && i + 4 <= t.size();
+       i = FindAnyOf(t, i + 1, 'T', 't', 'T', 't')) {
+    if (StartsWithUpper(t.substr(i), "THEN")) return t.size() > i + 5;
   }
   return false;
 }

@@ -2,19 +2,13 @@
 // per-line steps in their fixed order, with the indentation of lines.
 #include "formatter/VBSrcFmt.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "formatter/StatementParts.h"
 #include "formatter/TextOps.h"
 #include "text/FormDescription.h"
+#include "text/HoldsAnyOf.h"
 #include "text/Letters.h"
 #include "text/Literals.h"
 
@@ -45,58 +39,7 @@ struct TFirstLook {
   std::size_t Blanks = 0;
 };
 
-TFirstLook LookAt(std::string_view s) {
-  TFirstLook look;
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  // Sixteen characters at a time; the last sixteen of a longer line may overlap those before.
-  if (s.size() >= 16) {
-    const __m128i tab = _mm_set1_epi8('\t'), apostrophe = _mm_set1_epi8('\''), colon = _mm_set1_epi8(':');
-    const auto hits = [&](__m128i b) {
-      return _mm_movemask_epi8(
-          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, tab), _mm_cmpeq_epi8(b, apostrophe)), _mm_cmpeq_epi8(b, colon)));
-    };
-    const auto at = [&](std::size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + k)); };
-    const __m128i first = at(0);
-    // The indentation mostly ends in the first sixteen: the bit of its first non-blank tells it.
-    const unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, _mm_set1_epi8(' '))));
-    look.Blanks = blanks == 0xFFFF ? BlanksAtStart(s) : static_cast<std::size_t>(std::countr_zero(~blanks));
-    look.Plain = hits(first) == 0;
-    for (i = 16; look.Plain && i + 16 <= s.size(); i += 16) look.Plain = hits(at(i)) == 0;
-    if (look.Plain && i != s.size()) look.Plain = hits(at(s.size() - 16)) == 0;
-    return look;
-  }
-#endif
-  // Eight characters at a time (the last eight overlapping) in a shorter line of eight or more.
-  if (s.size() >= 8 && std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
-    const auto word = [&](std::size_t k) {
-      std::uint64_t w = 0;
-      std::memcpy(&w, s.data() + k, 8);
-      return w;
-    };
-    // A byte of w equal to c: a zero byte of w ^ c, which the borrow of the subtraction shows.
-    const auto holds = [&](std::uint64_t w, char c) {
-      const std::uint64_t v = w ^ (kOnes * static_cast<unsigned char>(c));
-      return ((v - kOnes) & ~v & kHighs) != 0;
-    };
-    const auto any = [&](std::uint64_t w) { return holds(w, '\t') || holds(w, '\'') || holds(w, ':'); };
-    const std::uint64_t first = word(0), last = word(s.size() - 8);
-    const std::uint64_t other = first ^ (kOnes * ' ');
-    look.Blanks = other == 0 ? BlanksAtStart(s) : static_cast<std::size_t>(std::countr_zero(other) / 8);
-    look.Plain = !any(first) && !any(last);
-    return look;
-  }
-  while (i < s.size() && s[i] == ' ') ++i;
-  look.Blanks = i;
-  for (; i < s.size(); ++i) {
-    if (s[i] == '\t' || s[i] == '\'' || s[i] == ':') {
-      look.Plain = false;
-      break;
-    }
-  }
-  return look;
-}
+TFirstLook LookAt(std::string_view s) { return {!HoldsAnyOf<'\t', '\'', ':'>(s), BlanksAtStart(s)}; }
 
 bool EqualIgnoringTrailingBlanks(std::string_view a, std::string_view b) {
   while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
