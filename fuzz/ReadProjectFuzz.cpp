@@ -167,8 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++line;
 
     Require(project->LoadText(*module), "a module's text can be loaded", module->SourcePath);
-    std::vector<std::string> text;
-    for (const TLine& l : module->Text) text.push_back(l.Text);
+    const std::vector<std::string> text(module->Text.Lines().begin(), module->Text.Lines().end());
     Require(text == SplitLines(Read(fs::canonical(*project->Paths.Locate(module->SourcePath)))),
             "a module's text is its file's lines", module->SourcePath);
   }

@@ -52,9 +52,9 @@ bool EqualIgnoringTrailingBlanks(std::string_view a, std::string_view b) {
 TVBSrcFormatter::TVBSrcFormatter(const TSettingsStore& settings, TRunState& run, THost& host)
     : Settings(settings), Run(run), Host(host) {}
 
-void TVBSrcFormatter::Append(std::string&& text, TColorObject mark) { OutputLines.emplace_back(std::move(text), mark); }
+void TVBSrcFormatter::Append(std::string&& text, TColorObject mark) { OutputLines.push_back({std::move(text), mark}); }
 
-void TVBSrcFormatter::Append(const std::string& text, TColorObject mark) { OutputLines.emplace_back(text, mark); }
+void TVBSrcFormatter::Append(const std::string& text, TColorObject mark) { OutputLines.push_back({text, mark}); }
 
 void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
   FormatLines(TInputLines(InputLines), nullptr, Pass);
