@@ -124,7 +124,7 @@ bool TVBSrcFormatter::SplitLine(const std::string& p) {
   // leaves it to the splits after it.
   return (list && Checked(Setting::MultiVarSplit) && IsMultiVar(p) && SplitDeclarations(p)) ||
          (list && Checked(Setting::MultiConstSplit) && IsMultiConst(p) && SplitConstants(p)) ||
-         (maybeIf && IsSingleLineIf(code) && SplitSingleLineIf(p)) ||
+         (maybeIf && IsSingleLineIfCode(code) && SplitSingleLineIf(p)) ||
          (colon && code.find(':') != npos && IsMultiStatement(code) && SplitStatements(p));
 }
 

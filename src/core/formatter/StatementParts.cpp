@@ -38,10 +38,8 @@ std::string_view CodeOf(std::string_view s) { return CodeOf(s, CommentStart(s));
 std::string_view CodeOf(std::string_view s, std::size_t comment) { return TrimView(s.substr(0, comment)); }
 
 std::size_t FindWord(std::string_view code, std::string_view word, std::size_t from) {
-  // The word's first letter in either case, then the word, then what stands before it: each
-  // test is dearer than the one before and reads only where that one holds.
-  // Only the first letter (in either case) and what may begin a literal need a look: the scan
-  // of every character would step over any other one.
+  // Only the word's first letter (in either case) and what may begin a literal need a look;
+  // there the word is compared, and only then what stands before it.
   const char lower = static_cast<char>(word[0] | 0x20);
   const char upper = static_cast<char>(lower & ~0x20);
   for (std::size_t i = from;;) {
@@ -65,8 +63,7 @@ bool BeginsWithWholeWord(std::string_view code, std::string_view word) {
 bool IsTrueSingleLineIf(std::string_view s) { return SingleLineIfThen(CodeOf(s)) != npos; }
 
 std::size_t SingleLineIfThen(std::string_view code) {
-  // The code holds no comment: the test of the line reads it as it reads the line.
-  if (!IsSingleLineIf(code) || !BeginsWithWholeWord(code, "IF")) return npos;
+  if (!IsSingleLineIfCode(code) || !BeginsWithWholeWord(code, "IF")) return npos;
   const std::size_t then = FindWord(code, "THEN", 0);
   // «If a: Then x = 1» is an If without Then, which the colon ends, and a statement beginning
   // with Then.

@@ -159,16 +159,15 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // A line of pass 1 or 2 that keeps its indentation and that only the loop step may change
     // (no comment, no split) is read where it lies, and copied only for that step.
     const bool deferred = !spelling && blanks == line.Blanks && Pass > 0 && line.Comment == std::string::npos && !splitting;
+    // A deferred line leaves p as it is until a step needs it (hold).
     bool held = !deferred;
-    if (deferred) {
-      // p is left as it is until a step needs it (hold).
-    } else if (!spelling && blanks == line.Blanks) {
+    if (spelling) {
+      SetIndent(p, indent);
+    } else if (!deferred && blanks == line.Blanks) {
       p.assign(source);
-    } else if (!spelling) {
+    } else if (!deferred) {
       p.assign(blanks, ' ');
       p.append(line.Code());
-    } else {
-      SetIndent(p, indent);
     }
     // line.Text is no view of p from here on: the spelling step's text has its new indentation.
     std::size_t comment = line.Comment == std::string::npos ? line.Comment : line.Comment - line.Blanks + blanks;

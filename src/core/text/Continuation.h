@@ -18,6 +18,7 @@ bool ContinuesCode(std::string_view line);
 
 // The statement or the comment of the line goes on on the next line.
 bool ContinuesLine(std::string_view line);
+// The whole test behind the quick one below.
 bool ContinuesLineSlow(std::string_view line, std::size_t comment);
 // The same for a line whose comment begins at index comment (CommentStart(line)). Asked of
 // every line: one that ends in neither an underscore nor a blank is told by its last character
