@@ -52,9 +52,27 @@ bool EqualIgnoringTrailingBlanks(std::string_view a, std::string_view b) {
 TVBSrcFormatter::TVBSrcFormatter(const TSettingsStore& settings, TRunState& run, THost& host)
     : Settings(settings), Run(run), Host(host) {}
 
-void TVBSrcFormatter::Append(std::string&& text, TColorObject mark) { OutputLines.push_back({std::move(text), mark}); }
+namespace {
 
-void TVBSrcFormatter::Append(const std::string& text, TColorObject mark) { OutputLines.push_back({text, mark}); }
+// A line made in the list's own slot: the list's emplace converts it there, so its text is
+// moved or copied once instead of into a line first and then again into the list.
+template <class Text>
+struct TLineInPlace {
+  Text&& text;
+  TColorObject mark;
+  operator TLine() const { return TLine{std::string(std::forward<Text>(text)), mark}; }
+};
+
+template <class Text>
+void AppendLine(TLines& lines, Text&& text, TColorObject mark) {
+  lines.emplace_back(TLineInPlace<Text>{std::forward<Text>(text), mark});
+}
+
+}  // namespace
+
+void TVBSrcFormatter::Append(std::string&& text, TColorObject mark) { AppendLine(OutputLines, std::move(text), mark); }
+
+void TVBSrcFormatter::Append(const std::string& text, TColorObject mark) { AppendLine(OutputLines, text, mark); }
 
 void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
   FormatLines(TInputLines(InputLines), nullptr, Pass);
@@ -212,7 +230,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
       } else if (held) {
         Append(p, mark);
       } else {
-        Append(std::string(source), mark);
+        AppendLine(OutputLines, source, mark);
       }
     }
     if (Pass == 0) {

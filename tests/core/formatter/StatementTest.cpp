@@ -256,6 +256,10 @@ TEST(StatementTest, DeclaresVariables) {
       {"Global Const A = 1", false},    {"Static Sub S (a As Integer)", false},
       {"Static Function F (a As Integer) As Long", false},
       {"Dim   ", false},                {"Dimension = 1", false},          {"", false},
+      // Told by the first two letters in either case: the second must match too.
+      {"dIM x", true},                  {"rEDIM PRESERVE a(2)", true},     {"gLOBAL x", true},
+      {"sTATIC x", true},               {"Do While x", false},             {"Set x = y", false},
+      {"Sub S ()", false},              {"Rem x", false},                  {"D", false},
   };
   for (const Row& row : rows) EXPECT_EQ(DeclaresVariables(row.line), row.declares) << row.line;
 }
