@@ -136,8 +136,9 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   // The steps the settings leave out, known for the whole pass.
   const bool indenting = Checked(Setting::CodeIndentPerform);
   const bool aligning = Pass == 1 && Checked(Setting::AlignMultiDimAs);
-  const bool splitting = Checked(Setting::MultiVarSplit) || Checked(Setting::MultiConstSplit) ||
-                         Checked(Setting::IfThenSplit) || Checked(Setting::MultiStatementSplit);
+  const TSplitsOn splitsOn{Checked(Setting::MultiVarSplit) || Checked(Setting::MultiConstSplit),
+                           Checked(Setting::IfThenSplit), Checked(Setting::MultiStatementSplit)};
+  const bool splitting = splitsOn.Lists || splitsOn.Ifs || splitsOn.Statements;
   for (int i = FormStart; i < N && !Run.RunCancelled; ++i) {
     InputLine = i;
     Host.SetProgress(i);
@@ -218,7 +219,10 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // What follows the line goes after its first piece when a split takes it: a header after
     // «Sub A (): x = 1» belongs after «Sub A ()».
     const std::size_t firstPiece = OutputLines.size();
-    const bool split = emit && splitting && SplitLine(p);
+    // Unless the Next rewriting or a comment step changed p, code is p from its indentation on:
+    // most lines are told by it that no split takes them, without the call.
+    const bool unchanged = !nextRewritten && comment == std::string::npos;
+    const bool split = emit && splitting && (!unchanged || MaySplit(code, splitsOn)) && SplitLine(p);
     if (!split && emit) {
       // An error here (memory exhausted) ends the module: a line left out would be code lost.
       const bool same = !held || p == source;

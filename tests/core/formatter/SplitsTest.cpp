@@ -154,6 +154,20 @@ TEST(SplitsTest, StatementSplitLeavesASingleLineIfWhole) {
   });
 }
 
+TEST(SplitsTest, EveryLineASplitMayTakeIsAskedWhateverItsIndentation) {
+  // The pass tells most lines that no split takes them by their code, from the indentation on.
+  ExpectPass0(SplitSettings(), {
+      {"indented If", "    If a Then b", {"If a Then ", "b", "End If"}, true},
+      {"If after a tab", "\tiF a Then b", {"If a Then ", "b", "End If"}, true},
+      {"indented declarations", "  Dim a, b", {"Dim a", "Dim b"}, true},
+      {"indented statements", "        a = 1: b = 2", {"a = 1", "b = 2"}, true},
+      {"indented, nothing to split", "   Print a; b", {"Print a; b"}, false},
+      {"a comma no split takes", "  x = \"a, b\"", {"x = \"a, b\""}, false},
+  });
+  const test::PassOutcome out = test::FormatPass("Sub S ()\nIf a Then b = 1\n  x = 1: y = 2\nEnd Sub\n", SplitSettings(), 0);
+  EXPECT_EQ(out.lines, (Lines{"Sub S ()", "If a Then ", "b = 1", "End If", "x = 1", "y = 2", "End Sub"}));
+}
+
 TEST(SplitsTest, SplitStepsAreTriedInOrderAndOnlyWhenOn) {
   const std::string line = "Dim a, b: c = 1";
   TSettingsStore settings = SplitSettings();
