@@ -24,13 +24,12 @@ void TVBSrcFormatter::PopForVariable() {
   if (!ForStack.empty()) ForStack.pop_back();
 }
 
-bool TVBSrcFormatter::TrackLoops(std::string& p, std::size_t& comment) {
-  bool rewritten = false;
-  if (IsNextStatement(p) && RewriteNext(p, comment)) {
-    rewritten = true;
-    comment = CommentStart(p);
-  }
-  const std::string_view code = TrimView(std::string_view(p).substr(0, comment));
+bool TVBSrcFormatter::NamesNexts() const {
+  const int mode = Number(Setting::GrpForNextProcessing);
+  return mode == kForNextAddName || mode == kForNextRemoveName;
+}
+
+void TVBSrcFormatter::TrackStatements(std::string_view code) {
   // Every For of the line opens a loop and every Next closes what it names, in the order they
   // stand: a For after a colon is known to its Next, and a loop opened and closed on one line
   // leaves the stack as it was. The statements of a single-line If never move it: the If is
@@ -42,21 +41,37 @@ bool TVBSrcFormatter::TrackLoops(std::string& p, std::size_t& comment) {
       for (int k = LoopsClosedBy(statement); k > 0; --k) PopForVariable();
     }
   });
-  return rewritten;
 }
 
-bool TVBSrcFormatter::RewriteNext(std::string& p, std::size_t comment) {
-  const int mode = Number(Setting::GrpForNextProcessing);
-  if (mode != kForNextAddName && mode != kForNextRemoveName) return false;
-  // Only a Next that closes one loop and stands alone is rewritten: the names of «Next j, i»
-  // and the statements after «Next i:» must stay. Code without a statement colon is one
-  // statement, so the loops it closes are those of the Next alone.
-  const std::string_view line = p;
-  const std::string_view code = TrimView(line.substr(0, comment));
-  if (StatementColon(code, 0) != std::string_view::npos || !IsNextStatement(code) || LoopsClosedBy(code) != 1) {
+bool TVBSrcFormatter::TrackLoops(std::string& p, std::size_t& comment) {
+  // The stack is read only to name a Next, which the other modes never rewrite.
+  if (!NamesNexts()) return false;
+  const std::string_view code = TrimView(std::string_view(p).substr(0, comment));
+  // Code without a statement colon is one statement (most lines), and only such a Next that
+  // closes one loop is rewritten: the names of «Next j, i» and the statements after «Next i:»
+  // must stay.
+  if (code.find(':') != std::string_view::npos && StatementColon(code, 0) != std::string_view::npos) {
+    TrackStatements(code);
     return false;
   }
+  if (IsForStatement(code)) {
+    PushForVariable(ForVariable(code));
+    return false;
+  }
+  if (!IsNextStatement(code)) return false;
+  const int closed = LoopsClosedBy(code);
+  // A rewritten Next closes the loops its new text names.
+  if (closed == 1 && IsNextStatement(p) && RewriteNext(p, code, comment)) {
+    comment = CommentStart(p);
+    TrackStatements(TrimView(std::string_view(p).substr(0, comment)));
+    return true;
+  }
+  for (int k = closed; k > 0; --k) PopForVariable();
+  return false;
+}
 
+bool TVBSrcFormatter::RewriteNext(std::string& p, std::string_view code, std::size_t comment) {
+  const int mode = Number(Setting::GrpForNextProcessing);
   // A name the Next already has is replaced only by the same name: a different one means the
   // stack does not know this loop (For Each, a For without « = »), and renaming it would
   // break the program.
@@ -66,14 +81,25 @@ bool TVBSrcFormatter::RewriteNext(std::string& p, std::size_t comment) {
     const std::string_view top = TopForVariable();
     if (name.empty() || SameText(name, top)) name = top;
   }
-  // The line built beside p, in one piece: its indentation, the Next with its name, four
-  // blanks and the comment.
+  // Its indentation, the Next with its name, four blanks and the comment; most lines of the
+  // later passes have it already, and are compared where they lie.
+  const std::string_view line = p;
   const std::string_view text = comment == std::string::npos ? std::string_view() : line.substr(comment);
   const std::size_t indent = BlanksAtStart(line);
+  const std::string_view head = mode == kForNextRemoveName ? "Next" : "Next ";
+  const std::size_t size = indent + head.size() + name.size() + 4 + text.size();
+  if (size == line.size()) {
+    std::string_view rest = line.substr(indent);
+    const auto takes = [&rest](std::string_view piece) {
+      if (!rest.starts_with(piece)) return false;
+      rest.remove_prefix(piece.size());
+      return true;
+    };
+    if (takes(head) && takes(name) && takes("    ") && rest == text) return false;
+  }
   std::string next;
-  next.reserve(indent + 9 + name.size() + text.size());
-  next.append(indent, ' ').append(mode == kForNextRemoveName ? "Next" : "Next ").append(name).append("    ").append(text);
-  if (next == p) return false;
+  next.reserve(size);
+  next.append(indent, ' ').append(head).append(name).append("    ").append(text);
   p.swap(next);
   return true;
 }

@@ -139,6 +139,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   const TSplitsOn splitsOn{Checked(Setting::MultiVarSplit) || Checked(Setting::MultiConstSplit),
                            Checked(Setting::IfThenSplit), Checked(Setting::MultiStatementSplit)};
   const bool splitting = splitsOn.Lists || splitsOn.Ifs || splitsOn.Statements;
+  const bool naming = NamesNexts();
   for (int i = FormStart; i < N && !Run.RunCancelled; ++i) {
     InputLine = i;
     Host.SetProgress(i);
@@ -196,7 +197,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // kind, or one that goes on on the next line where the source did not.
     // The loop test reads the code from where the indentation ends.
     const std::string_view code = now.substr(0, comment).substr(blanks);
-    const bool mayLoop = plain && !spelling ? FirstStatementMayBeLoop(code) : MayHoldLoopStatement(code);
+    const bool mayLoop = naming && (plain && !spelling ? FirstStatementMayBeLoop(code) : MayHoldLoopStatement(code));
     const auto hold = [&] {
       if (!held) p.assign(source);
       held = true;

@@ -116,8 +116,13 @@ class TVBSrcFormatter {
   // comment: where p's comment begins (npos: none), kept up to date; true when the Next was
   // rewritten.
   bool TrackLoops(std::string& p, std::size_t& comment);
+  // GrpForNextProcessing writes the names of Next lines: else TrackLoops does nothing.
+  bool NamesNexts() const;
+  // The loops the statements of code open and close.
+  void TrackStatements(std::string_view code);
   // The Next line p written with or without its loop's name; false when it stays as it was.
-  bool RewriteNext(std::string& p, std::size_t comment);
+  // code: p's code, a single Next statement that closes one loop.
+  bool RewriteNext(std::string& p, std::string_view code, std::size_t comment);
   // One line per item of a Dim or Const list, each with keyword and the comment.
   bool SplitDeclarationList(const std::string& p, std::string_view keyword, std::string_view commentLead);
   // p continues onto the next line or is continued from the previous one: no split takes it.

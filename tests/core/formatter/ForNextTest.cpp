@@ -89,6 +89,13 @@ TEST(ForNextTest, NamesFollowTheStack) {
       {"two loops opened on one line", "For i = 1 To 3: For j = 1 To 2\nNext\nNext\n",
        {"For i = 1 To 3: For j = 1 To 2", "Next j    ", "Next i    "}},
       {"a stack that ran empty", "For i = 1 To 2\nNext\nNext\n", {"For i = 1 To 2", "Next i    ", "Next     "}},
+      // A line is one statement when none of its colons separates statements.
+      {"a colon in a literal leaves one Next", "For i = 1 To 2\nFor j = 1 To 2\nNext \"a:b\"\nNext\n",
+       {"For i = 1 To 2", "For j = 1 To 2", "Next \"a:b\"    ", "Next i    "}},
+      {"a Next glued to its comment closes its loop unwritten", "For i = 1 To 2\nFor j = 1 To 2\nNext'j\nNext\n",
+       {"For i = 1 To 2", "For j = 1 To 2", "Next'j", "Next i    "}},
+      {"a rewritten Next closes the loops its new name lists", "For k = 1 To 2\nFor a, b = 1 To 2\nNext\nNext\n",
+       {"For k = 1 To 2", "For a, b = 1 To 2", "Next a, b    ", "Next     "}},
   };
   for (const Row& row : rows) EXPECT_EQ(RunLoops(row.source, kAddName, false).lines, row.expected) << row.name;
 }
