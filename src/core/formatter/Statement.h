@@ -33,11 +33,9 @@ inline bool MayHoldLoopStatement(std::string_view code) {
   }
   return false;
 }
-// The same for code without a colon, whose only statement is the first.
-inline bool FirstStatementMayBeLoop(std::string_view code) {
-  const std::size_t at = BlanksAtStart(code);
-  return at < code.size() && BeginsForOrNext(code[at]);
-}
+// The same for code without a colon, whose only statement is the first, read from its first
+// character that is no blank.
+inline bool FirstStatementMayBeLoop(std::string_view code) { return !code.empty() && BeginsForOrNext(code[0]); }
 std::string ForVariable(std::string_view s);
 // A Dim, ReDim, Global or Static line declaring variables: a member of a Dim-As group.
 bool DeclaresVariables(std::string_view s);
