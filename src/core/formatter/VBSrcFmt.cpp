@@ -195,10 +195,10 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     if (aligning) GroupDeclaration(now);
     // The spelling step, the Next rewriting and the comment step may leave a line of another
     // kind, or one that goes on on the next line where the source did not.
-    // The loop test reads the code from where the indentation ends: that of a line without a
-    // colon or comment is the code the pass measured.
-    const bool mayLoop = naming && (plain && !spelling ? FirstStatementMayBeLoop(line.Code())
-                                                       : MayHoldLoopStatement(now.substr(0, comment).substr(blanks)));
+    // The loop test reads the code from where the indentation ends, which is no blank: that of
+    // a line without a colon or comment is the code the pass measured.
+    const std::string_view code = now.substr(0, comment).substr(blanks);
+    const bool mayLoop = naming && (plain && !spelling ? FirstStatementMayBeLoop(code) : MayHoldLoopStatement(code));
     const auto hold = [&] {
       if (!held) p.assign(source);
       held = true;
