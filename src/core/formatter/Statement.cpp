@@ -48,13 +48,9 @@ bool IsSingleLineIfCode(std::string_view code) {
   const std::string_view t = TrimView(code);
   if (!StartsWithUpper(t, "IF")) return false;
   // The first Then in any letter case, looked for after the If, which cannot hold it, and
-  // followed by more than one character: only at a T or a t, which are found many at a time.
-  constexpr auto npos = std::string_view::npos;
-  for (std::size_t i = FindAnyOf(t, 2, 'T', 't', 'T', 't'); i != npos && i + 4 <= t.size();
-       i = FindAnyOf(t, i + 1, 'T', 't', 'T', 't')) {
-    if (StartsWithUpper(t.substr(i), "THEN")) return t.size() > i + 5;
-  }
-  return false;
+  // followed by more than one character.
+  const std::size_t then = FindCaseBlind(t, 2, "THEN");
+  return then != std::string_view::npos && t.size() > then + 5;
 }
 
 bool IsMultiConst(std::string_view s) {

@@ -1,9 +1,10 @@
-// Whether and where a line holds any of a few characters: asked of most lines before a dearer
-// test, and of the lines a word is searched in.
+// Whether and where a line holds any of a few characters, or a keyword in any letter case:
+// asked of most lines before a dearer test, and of the lines a word is searched in.
 #pragma once
 
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -71,6 +72,61 @@ inline std::size_t FindAnyOf(std::string_view s, std::size_t from, char a, char 
     if (x == a || x == b || x == c || x == d) return i;
   }
   return std::string_view::npos;
+}
+
+// The first index at or after from where s holds word in any letter case; npos when none.
+// word is two to sixteen ASCII capitals, each of which only its own small letter folds to:
+// only the places that begin and end with its first and its last letter are compared.
+inline std::size_t FindCaseBlind(std::string_view s, std::size_t from, std::string_view word) {
+  constexpr std::size_t npos = std::string_view::npos;
+  const std::size_t n = word.size();
+  if (from > s.size() || s.size() - from < n) return npos;
+  const auto at = [&](std::size_t i) {
+    for (std::size_t k = 0; k < n; ++k) {
+      if ((s[i + k] | 0x20) != (word[k] | 0x20)) return false;
+    }
+    return true;
+  };
+  const std::size_t last = s.size() - n;  // the last index the word may begin at
+  std::size_t i = from;
+#if defined(__SSE2__)
+  const __m128i fold = _mm_set1_epi8(0x20);
+  const __m128i head = _mm_set1_epi8(static_cast<char>(word[0] | 0x20));
+  const __m128i tail = _mm_set1_epi8(static_cast<char>(word[n - 1] | 0x20));
+  // The places among the sixteen from p on whose ends are the word's.
+  const auto starts = [&](const char* p) {
+    const auto load = [](const char* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+    const __m128i hit = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(load(p), fold), head),
+                                      _mm_cmpeq_epi8(_mm_or_si128(load(p + n - 1), fold), tail));
+    return static_cast<unsigned>(_mm_movemask_epi8(hit));
+  };
+  const auto first = [&](std::size_t base, unsigned m) {
+    for (; m != 0; m &= m - 1) {
+      const std::size_t j = base + static_cast<std::size_t>(std::countr_zero(m));
+      if (at(j)) return j;
+    }
+    return npos;
+  };
+  if (last < 15) {
+    // A short text is looked at in a copy, padded with zeros, which no letter folds to.
+    char padded[32] = {};
+    std::memcpy(padded, s.data(), s.size());
+    const unsigned places = ((2u << last) - 1) & ~((1u << i) - 1);
+    return first(0, starts(padded) & places);
+  }
+  for (; i + 15 <= last; i += 16) {
+    if (const std::size_t j = first(i, starts(s.data() + i)); j != npos) return j;
+  }
+  // The last sixteen places, less those already looked at.
+  if (i > last) return npos;
+  const std::size_t base = last - 15;
+  return first(base, starts(s.data() + base) >> (i - base) << (i - base));
+#else
+  for (; i <= last; ++i) {
+    if (at(i)) return i;
+  }
+  return npos;
+#endif
 }
 
 }  // namespace tidemark

@@ -133,6 +133,37 @@ TEST(HoldsAnyOfTest, FindAnyOfFindsTheFirstFromEveryPlace) {
   }
 }
 
+// The search that compares only where the first and the last letter stand finds what the
+// comparison at every place finds, in any letter case, at every place of every length.
+TEST(HoldsAnyOfTest, FindCaseBlindFindsTheFirstFromEveryPlace) {
+  const auto scan = [](std::string_view s, std::size_t from, std::string_view word) {
+    for (std::size_t i = from; i + word.size() <= s.size(); ++i) {
+      if (StartsWithUpper(s.substr(i), word)) return i;
+    }
+    return npos;
+  };
+  for (std::size_t size = 0; size <= 40; ++size) {
+    for (std::size_t at = 0; at < size; ++at) {
+      // The word, its ends without its middle (t..n), and a cut-off word at every place.
+      for (const std::string_view put : {"tHeN", "tXXn", "THE", "then\xC9"}) {
+        std::string line(size, at % 3 == 0 ? 't' : 'n');
+        line.replace(at, std::min(put.size(), size - at), put.substr(0, size - at));
+        if (at + 9 < size) line[at + 9] = 'T';
+        for (std::size_t from = 0; from <= size + 1; ++from) {
+          for (const std::string_view word : {std::string_view("THEN"), std::string_view("IF")}) {
+            EXPECT_EQ(FindCaseBlind(line, from, word), scan(line, from, word)) << line << " " << word << " from " << from;
+          }
+        }
+      }
+    }
+  }
+  // Nothing beyond the view's end is read as its own.
+  const std::string text = std::string(30, '-') + "THEN";
+  for (std::size_t size = 0; size < text.size(); ++size) {
+    EXPECT_EQ(FindCaseBlind(std::string_view(text).substr(0, size), 0, "THEN"), npos) << size;
+  }
+}
+
 TEST(LabelsTest, ANameOfAnyLettersBeforeAColonIsALabel) {
   EXPECT_EQ(LabelColon("Retry: x = 1"), 5u);
   EXPECT_EQ(LabelColon("Gr\xF6\xDF" "e: x = 1"), 5u);
