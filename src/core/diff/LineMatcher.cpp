@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "diff/EqualPairs.h"
 #include "diff/LineMatcher.h"
 #include "diff/RangeSearchTree.h"
 #include "diff/SuffixArray.h"
@@ -196,6 +197,7 @@ void LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t) {
 struct TScratch {
   TLineIds Ids;
   TSharedText Text;
+  TEqualPairs Pairs;
   TSuffixArray Suffixes;
   std::vector<std::ptrdiff_t> Longest;
   TRangeSearchTree<std::greater<>> Starts;
@@ -208,12 +210,27 @@ class TLineMatcher {
       : sizeA_(std::ssize(a)),
         sizeB_(std::ssize(b)),
         text_(scratch.Text),
+        pairs_(scratch.Pairs),
         suffixes_(scratch.Suffixes),
         longest_(scratch.Longest),
         starts_(scratch.Starts),
         pending_(scratch.Pending) {
-    BuildSuffixArray(text_.Symbols, text_.Alphabet, suffixes_);
-    FindLongestRuns(a, ignoreBlankStarts);
+    const std::span<const std::ptrdiff_t> symbols = text_.Symbols;
+    const std::size_t n = symbols.size();
+    const auto startOfA = static_cast<std::size_t>(text_.StartOfA);
+    longest_.assign(n - startOfA, 0);
+    byPairs_ = pairs_.Build(symbols.subspan(startOfA), symbols.first(startOfA), text_.SharedLines,
+                            kMostPairsPerSymbol * n, longest_);
+    if (!byPairs_) {
+      BuildSuffixArray(text_.Symbols, text_.Alphabet, suffixes_);
+      FindLongestRuns();
+    }
+    if (ignoreBlankStarts) {
+      for (std::size_t at = startOfA; at < n; ++at) {
+        const std::ptrdiff_t line = text_.Line[at];
+        if (line >= 0 && a[line].empty()) longest_[at - startOfA] = 0;
+      }
+    }
   }
 
   std::vector<TLineRun> MatchRanges();
@@ -221,7 +238,11 @@ class TLineMatcher {
  private:
   // The line of A or of B that the sorted suffix k starts at, numbered as in TSharedText::Line.
   std::ptrdiff_t LineAt(std::ptrdiff_t k) const { return text_.Line[suffixes_.Order[k]]; }
-  void FindLongestRuns(TLineViews a, bool ignoreBlankStarts);
+  // Beyond this many pairs of equal lines for each symbol, the suffix array costs less.
+  static constexpr std::size_t kMostPairsPerSymbol = 16;
+
+  void FindLongestRuns();
+  std::pair<std::ptrdiff_t, std::ptrdiff_t> LongestFrom(std::ptrdiff_t k, std::ptrdiff_t shorter, const TRanges& r);
   std::vector<std::ptrdiff_t> LinesOfB() const;
   std::ptrdiff_t FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t from, std::ptrdiff_t last);
   std::pair<std::ptrdiff_t, std::ptrdiff_t> SharingSuffixes(std::ptrdiff_t rank, std::ptrdiff_t length);
@@ -233,6 +254,8 @@ class TLineMatcher {
   std::ptrdiff_t sizeA_;
   std::ptrdiff_t sizeB_;
   const TSharedText& text_;
+  TEqualPairs& pairs_;
+  bool byPairs_ = false;  // else by the suffix array
   TSuffixArray& suffixes_;
   // The longest run anywhere in B from each symbol of A (0 where no run may start): a bound that
   // lets the search skip lines of A that cannot beat the best run found so far.
@@ -248,12 +271,11 @@ class TLineMatcher {
 
 // The longest run from a line of A is its common prefix with the nearest suffix of B above or
 // below it in sorted order.
-void TLineMatcher::FindLongestRuns(TLineViews a, bool ignoreBlankStarts) {
+void TLineMatcher::FindLongestRuns() {
   constexpr std::ptrdiff_t kUnbounded = std::numeric_limits<std::ptrdiff_t>::max();
   const auto& lcp = suffixes_.Lcp;
   const auto n = std::ssize(lcp);
   const std::ptrdiff_t startOfA = text_.StartOfA;
-  longest_.assign(static_cast<std::size_t>(n - startOfA), 0);
   std::ptrdiff_t sinceB = 0;
   for (std::ptrdiff_t k = 0; k < n; ++k) {
     sinceB = std::min(sinceB, lcp[k]);
@@ -269,12 +291,6 @@ void TLineMatcher::FindLongestRuns(TLineViews a, bool ignoreBlankStarts) {
     if (line >= 0 && line < sizeA_) longest_[at - startOfA] = std::max(longest_[at - startOfA], sinceB);
     if (line > sizeA_) sinceB = kUnbounded;
     sinceB = std::min(sinceB, lcp[k]);
-  }
-  if (ignoreBlankStarts) {
-    for (std::ptrdiff_t at = startOfA; at < n; ++at) {
-      const std::ptrdiff_t line = text_.Line[at];
-      if (line >= 0 && a[line].empty()) longest_[at - startOfA] = 0;
-    }
   }
 }
 
@@ -384,29 +400,42 @@ TLineRun TLineMatcher::FindLongestRun(const TRanges& r) {
     const std::ptrdiff_t k = FirstLongerThan(from, at(before - 1) + 1, best.Length);
     if (k < 0) return best;
     from = k + 1;
-    const std::ptrdiff_t i = text_.Line[text_.StartOfA + k];
-    std::ptrdiff_t most = std::min(longest_[k], r.AHi - i);
-    std::ptrdiff_t j = FirstRunStart(i, most, r);
-    if (j >= 0) {
-      best = {i, j, most};
-      continue;
-    }
-    std::ptrdiff_t length = best.Length + 1;
-    if (length == most--) continue;
-    j = FirstRunStart(i, length, r);
-    if (j < 0) continue;
-    while (length < most) {
-      const std::ptrdiff_t middle = length + (most - length + 1) / 2;
-      const std::ptrdiff_t start = FirstRunStart(i, middle, r);
-      if (start >= 0) {
-        length = middle;
-        j = start;
-      } else {
-        most = middle - 1;
-      }
-    }
-    best = {i, j, length};
+    const auto [length, j] = LongestFrom(k, best.Length, r);
+    if (j >= 0) best = {text_.Line[text_.StartOfA + k], j, length};
   }
+}
+
+// The longest run from symbol k of A in the ranges and the first line of B it starts at, when it
+// is longer than `shorter`; else the line is -1.
+std::pair<std::ptrdiff_t, std::ptrdiff_t> TLineMatcher::LongestFrom(std::ptrdiff_t k, std::ptrdiff_t shorter,
+                                                                  const TRanges& r) {
+  const std::ptrdiff_t i = text_.Line[text_.StartOfA + k];
+  std::ptrdiff_t most = std::min(longest_[k], r.AHi - i);
+  if (byPairs_) {
+    // A run is cut at the same place whether its distance to the end of a range is counted in
+    // lines or in symbols: the lines it covers are one symbol each.
+    const std::ptrdiff_t from = text_.AtB[r.BLo];
+    const std::ptrdiff_t to = r.BHi < sizeB_ ? text_.AtB[r.BHi] : text_.StartOfA - 1;
+    const TEqualPairs::TRun run = pairs_.LongestFrom(k, from, to, most, shorter);
+    return {run.Length, run.B >= 0 ? text_.Line[run.B] - sizeA_ - 1 : -1};
+  }
+  std::ptrdiff_t j = FirstRunStart(i, most, r);
+  if (j >= 0) return {most, j};
+  std::ptrdiff_t length = shorter + 1;
+  if (length == most--) return {0, -1};
+  j = FirstRunStart(i, length, r);
+  if (j < 0) return {0, -1};
+  while (length < most) {
+    const std::ptrdiff_t middle = length + (most - length + 1) / 2;
+    const std::ptrdiff_t start = FirstRunStart(i, middle, r);
+    if (start >= 0) {
+      length = middle;
+      j = start;
+    } else {
+      most = middle - 1;
+    }
+  }
+  return {length, j};
 }
 
 // The ranges around each run are independent, so they wait on a list instead of the call stack,

@@ -1,0 +1,41 @@
+// Every pair of equal symbols of two texts, with the run of equal symbols that starts at each:
+// what the line matcher reads instead of a suffix array when the texts repeat few of their
+// symbols, as a module and its styled text mostly do.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace tidemark {
+
+class TEqualPairs {
+ public:
+  using TSymbols = std::span<const std::ptrdiff_t>;
+
+  // The symbols below `shared` may be equal; every other one equals nothing, and each text ends in
+  // such a one. Nothing is built, and false returned, when there would be more than `most` pairs.
+  // longest[p] is then the longest run from symbol p of A, 0 for one that equals nothing.
+  bool Build(TSymbols a, TSymbols b, std::ptrdiff_t shared, std::size_t most, std::span<std::ptrdiff_t> longest);
+
+  struct TRun {
+    std::ptrdiff_t Length = 0;
+    std::ptrdiff_t B = -1;
+  };
+  // The longest run from symbol p of A with a symbol of B in [from, to), cut at to and at most
+  // `most` long, and the first symbol of B where it starts, when it is longer than `shorter`;
+  // else B is -1.
+  TRun LongestFrom(std::ptrdiff_t p, std::ptrdiff_t from, std::ptrdiff_t to, std::ptrdiff_t most,
+                   std::ptrdiff_t shorter) const;
+
+ private:
+  TSymbols a_;
+  std::ptrdiff_t shared_ = 0;
+  std::vector<std::ptrdiff_t> start_;  // where the symbols of B equal to x begin in positions_
+  std::vector<std::ptrdiff_t> positions_;  // the symbols of B that may be equal, by symbol then place
+  std::vector<std::ptrdiff_t> placeOf_;    // of each symbol of B in positions_
+  std::vector<std::ptrdiff_t> pairsOf_;    // where the runs from each symbol of A begin in runs_
+  std::vector<std::ptrdiff_t> runs_;       // from each pair, in the order of positions_
+};
+
+}  // namespace tidemark
