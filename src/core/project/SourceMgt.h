@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/DosName.h"
 #include "platform/DosPath.h"
 #include "project/VBModule.h"
 
@@ -34,5 +36,19 @@ class TSourceMgt {
   bool LoadText(TVBModule& module) const;
   static void UnloadText(TVBModule& module);
 };
+
+// Reads, under cached lookups, one of the paths of each directory that pathOf(0 .. count - 1)
+// names (an empty path names none), ahead of jobs that read them all side by side: a job's
+// lookup that finds its directory in the cache shares the cache's lock, while the first in a
+// directory takes it alone, and every job that came meanwhile then takes it alone in turn.
+template <class TPathOf>
+void LookUpEachDirectory(const TDosPaths& paths, std::size_t count, const TPathOf& pathOf) {
+  std::set<std::string, std::less<>> seen;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto& path = pathOf(i);
+    if (path.empty() || !seen.emplace(DirectoryPart(path)).second) continue;
+    paths.ForReading(path);
+  }
+}
 
 }  // namespace tidemark

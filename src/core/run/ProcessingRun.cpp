@@ -88,6 +88,8 @@ TRunResult ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, TR
       for (auto& module : project.Modules) {
         if (module->Selected) ticked.push_back(module.get());
       }
+      LookUpEachDirectory(project.Paths, ticked.size(),
+                          [&](std::size_t i) -> const std::string& { return ticked[i]->SourcePath; });
       options.Loop->Run(ticked, step);
     } else {
       for (auto& module : project.Modules) {
