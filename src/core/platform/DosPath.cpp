@@ -272,8 +272,8 @@ TCachedLookups::~TCachedLookups() { paths_.CacheLookups(false); }
 
 void TDosPaths::CacheLookups(bool on) {
   if (on) {
-    cache_ = std::make_unique<TCache>();
-  } else {
+    if (cacheUsers_++ == 0) cache_ = std::make_unique<TCache>();
+  } else if (--cacheUsers_ == 0) {
     cache_.reset();
   }
 }

@@ -75,7 +75,8 @@ class TDosPaths {
   // While on, each directory is listed and resolved once and lookups use what was found then:
   // for reading a project file of many lines, and for a run until it puts its files in place,
   // during which the directories do not change (the run's own files are temporary until then).
-  // Lookups may run on several threads at once, the cache's under its lock.
+  // Lookups may run on several threads at once, the cache's under its lock. Turned on again
+  // while on, the lookups share the cache that is on until it is turned off as often.
   void CacheLookups(bool on);
 
  private:
@@ -127,6 +128,7 @@ class TDosPaths {
   std::vector<std::string> roots_;
   std::optional<std::string> outputRoot_;
   mutable std::unique_ptr<TCache> cache_;
+  int cacheUsers_ = 0;
 };
 
 }  // namespace tidemark

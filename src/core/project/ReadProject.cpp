@@ -101,11 +101,13 @@ TLineOutcome ReadModuleLine(TSourceMgt& project, const std::string& line, std::o
 
 }  // namespace
 
-std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, unsigned jobs) {
-  return ReadProject(path, host, ReadDriveMap(), jobs);
+std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, unsigned jobs,
+                                        TLookupsAfterReading lookups) {
+  return ReadProject(path, host, ReadDriveMap(), jobs, lookups);
 }
 
-std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDriveMap drives, unsigned jobs) {
+std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDriveMap drives, unsigned jobs,
+                                        TLookupsAfterReading lookups) {
   TDosPaths paths(std::move(drives));
   const auto makFile = paths.Locate(path);
   std::optional<std::string> bytes;
@@ -126,6 +128,7 @@ std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDri
   paths.AllowRoot(makFile->has_parent_path() ? makFile->parent_path() : std::filesystem::path("."));
   project->Paths = std::move(paths);
 
+  if (lookups == TLookupsAfterReading::Kept) project->KeptLookups.emplace(project->Paths);
   bool cancelled = false;
   {
     TBusyCursor busy(host);

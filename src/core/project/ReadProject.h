@@ -16,8 +16,12 @@ namespace tidemark {
 // number handled so far. The drives are those the section Drives of TIDEMARK.INI maps. With
 // more than one job the module files are looked at on that many threads before the lines are
 // taken in their order; what the user is told and asked stays the same.
-std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, unsigned jobs = 1);
+// Kept, the lookups stay cached in the project (TSourceMgt::KeptLookups).
+enum class TLookupsAfterReading { Dropped, Kept };
+std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, unsigned jobs = 1,
+                                        TLookupsAfterReading lookups = TLookupsAfterReading::Dropped);
 // The same with the given drives.
-std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDriveMap drives, unsigned jobs = 1);
+std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDriveMap drives, unsigned jobs = 1,
+                                        TLookupsAfterReading lookups = TLookupsAfterReading::Dropped);
 
 }  // namespace tidemark

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ class TSourceMgt {
   std::vector<std::string> SkippedLines;
   // Host paths of the project: its drives and the directories it may read and write.
   TDosPaths Paths;
+  // The lookups of the reading, still cached when ReadProject was asked to keep them, for a
+  // run that writes nothing and starts at once: it finds the directories as the reading did.
+  std::optional<TCachedLookups> KeptLookups;
 
   // The path a line of the project file names: the line whole when it holds ":\", else the
   // line below ProjectDir.

@@ -144,6 +144,20 @@ TEST_F(DosPathTest, CachedLookupsGiveTheSameAnswers) {
   }
 }
 
+// A run right after the reading may share the reading's cache: turned on and off inside it,
+// the cache stays the outer one, which knows nothing of a file made since.
+TEST_F(DosPathTest, ACacheTurnedOnAgainIsTheOneAlreadyOn) {
+  paths.CacheLookups(true);
+  EXPECT_EQ(paths.Locate(Dos("NEW.BAS")), tmp / "proj" / "NEW.BAS");
+  WriteFileBytes(tmp / "proj" / "New.Bas", "x");
+  paths.CacheLookups(true);
+  EXPECT_EQ(paths.Locate(Dos("NEW.BAS")), tmp / "proj" / "NEW.BAS");
+  paths.CacheLookups(false);
+  EXPECT_EQ(paths.Locate(Dos("NEW.BAS")), tmp / "proj" / "NEW.BAS");
+  paths.CacheLookups(false);
+  EXPECT_EQ(paths.Locate(Dos("NEW.BAS")), tmp / "proj" / "New.Bas");
+}
+
 TEST_F(DosPathTest, LiesInsideComparesWholeComponentsAfterResolvingDotDot) {
   const std::vector<fs::path> roots = {tmp / "proj"};
   EXPECT_TRUE(LiesInside(tmp / "proj", roots));
