@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formatter/TextOps.h"
+#include "text/HoldsAnyOf.h"
 #include "text/Literals.h"
 #include "formatter/VBSrcFmt.h"
 
@@ -11,26 +12,40 @@ namespace tidemark {
 namespace {
 
 // The position of the blank before the first " As " of t's code: an " as " in the comment or
-// in a string literal is text, and padding it would change what the program prints.
+// in a string literal is text, and padding it would change what the program prints. One scan
+// stops at the comment, where the code was to be cut and its blanks dropped first: only the
+// blanks, the literals' quotes and number signs and the apostrophe are looked at.
 int AsPosition(std::string_view t) {
-  const std::string_view code = StripCommentView(t);
-  // Only a blank begins « As »: the letters are compared only after one.
-  const std::size_t at = FindOutsideLiterals(
-      code, 0, [&](std::size_t i) { return code[i] == ' ' && StartsWithUpper(code.substr(i), " AS "); });
-  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+  constexpr std::size_t npos = std::string_view::npos;
+  for (std::size_t i = FindAnyOf(t, 0, ' ', '"', '#', '\''); i != npos; i = FindAnyOf(t, i, ' ', '"', '#', '\'')) {
+    if (t[i] == '\'') return 0;
+    if (t[i] != ' ') {
+      const std::size_t end = LiteralEnd(t, i);
+      i = end == i ? i + 1 : end;
+    } else if (!StartsWithUpper(t.substr(i), " AS ")) {
+      ++i;
+    } else {
+      // Its last blank is code only when code follows: blanks and a comment would be cut.
+      const std::size_t next = t.find_first_not_of(' ', i + 4);
+      return next != npos && t[next] == '\'' ? 0 : static_cast<int>(i) + 1;
+    }
+  }
+  return 0;
 }
 
 }  // namespace
 
-void TVBSrcFormatter::GroupDeclaration(std::string_view p) {
-  if (!DeclaresVariables(p)) {
-    if (DimGroupCount >= Number(Setting::AlignDimAsGroupQty)) AlignDeclarations();
-    DimGroupCount = 0;
-    DimAsColumn = 0;
+void TVBSrcFormatter::GroupDeclaration(std::string_view statement) {
+  if (DeclaresVariables(statement)) {
+    ++DimGroupCount;
+    DimAsColumn = std::max(DimAsColumn, AsPosition(statement) + 1);
     return;
   }
-  ++DimGroupCount;
-  DimAsColumn = std::max(DimAsColumn, AsPosition(TrimLeftView(p)) + 1);
+  // A line such as «Static Sub» with no group open closes none.
+  if (DimGroupCount == 0) return;
+  if (DimGroupCount >= Number(Setting::AlignDimAsGroupQty)) AlignDeclarations();
+  DimGroupCount = 0;
+  DimAsColumn = 0;
 }
 
 void TVBSrcFormatter::AlignDeclarations() {

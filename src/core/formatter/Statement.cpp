@@ -82,19 +82,7 @@ std::string ForVariable(std::string_view s) {
 
 bool DeclaresVariables(std::string_view s) {
   const std::string_view t = TrimLeftView(s);
-  // Only Dim, ReDim, Global and Static declare variables: most lines are told by their first
-  // two letters (Do, Sub, Select and Set by the second).
-  if (t.size() < 2) return false;
-  char second = 0;
-  switch (t[0] | 0x20) {
-    case 'd': second = 'i'; break;
-    case 'r': second = 'e'; break;
-    case 'g': second = 'l'; break;
-    case 's': second = 't'; break;
-    default: return false;
-  }
-  if ((t[1] | 0x20) != second) return false;
-  return DeclarationHeadOf(TrimRightView(t)).Kind == TDeclarationKind::Variables;
+  return MayDeclareVariables(t) && DeclarationHeadOf(TrimRightView(t)).Kind == TDeclarationKind::Variables;
 }
 
 }  // namespace tidemark

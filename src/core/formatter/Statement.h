@@ -39,5 +39,20 @@ inline bool FirstStatementMayBeLoop(std::string_view code) { return !code.empty(
 std::string ForVariable(std::string_view s);
 // A Dim, ReDim, Global or Static line declaring variables: a member of a Dim-As group.
 bool DeclaresVariables(std::string_view s);
+// The first two letters of t, which begins with its first non-blank character, may begin
+// Dim, ReDim, Global or Static: DeclaresVariables holds for no other line, and most lines are
+// told so (Do, Sub, Select and Set by the second).
+inline bool MayDeclareVariables(std::string_view t) {
+  if (t.size() < 2) return false;
+  char second = 0;
+  switch (t[0] | 0x20) {
+    case 'd': second = 'i'; break;
+    case 'r': second = 'e'; break;
+    case 'g': second = 'l'; break;
+    case 's': second = 't'; break;
+    default: return false;
+  }
+  return (t[1] | 0x20) == second;
+}
 
 }  // namespace tidemark

@@ -192,7 +192,9 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // line.Text is no view of p from here on: the spelling step's text has its new indentation.
     std::size_t comment = line.Comment == std::string::npos ? line.Comment : line.Comment - line.Blanks + blanks;
     const std::string_view now = held ? std::string_view(p) : source;
-    if (aligning) GroupDeclaration(now);
+    // Most lines neither declare variables nor close an open group.
+    const std::string_view statement = now.substr(blanks);
+    if (aligning && (DimGroupCount > 0 || MayDeclareVariables(statement))) GroupDeclaration(statement);
     // The spelling step, the Next rewriting and the comment step may leave a line of another
     // kind, or one that goes on on the next line where the source did not.
     // The loop test reads the code from where the indentation ends, which is no blank: that of

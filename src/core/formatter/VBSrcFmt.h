@@ -106,7 +106,8 @@ class TVBSrcFormatter {
   bool SplitConstants(const std::string& p);
   bool SplitSingleLineIf(const std::string& p);
   bool SplitStatements(const std::string& p);
-  void GroupDeclaration(std::string_view p);
+  // statement: the line from its first non-blank character on.
+  void GroupDeclaration(std::string_view statement);
   void AlignDeclarations();
   void PushForVariable(const std::string& name);
   std::string_view TopForVariable() const;  // empty when no loop is open

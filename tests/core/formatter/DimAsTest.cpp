@@ -85,5 +85,37 @@ TEST(DimAsTest, WhichLinesFormAGroup) {
   }
 }
 
+TEST(DimAsTest, TheAsIsFoundInTheCodeOnly) {
+  // The « As » is looked for in one scan that stops at the comment: it must find what a search
+  // of the code, once the comment and the blanks before it are gone, finds.
+  struct Row {
+    std::string_view line;
+    std::string_view aligned;  // the line and «Dim Count As Long» after it, aligned
+  };
+  const Row rows[] = {
+      {"Dim i As Integer", "Dim i     As Integer | Dim Count As Long"},
+      {"dim i as integer", "dim i     as integer | Dim Count As Long"},
+      {"Dim i As 'no type", "Dim i As 'no type | Dim Count As Long"},
+      {"Dim i As   'no type", "Dim i As   'no type | Dim Count As Long"},
+      {"Dim i As ", "Dim i     As  | Dim Count As Long"},
+      {"Dim i As  Long 'as x", "Dim i     As  Long 'as x | Dim Count As Long"},
+      {"Dim i 'as x As y", "Dim i 'as x As y | Dim Count As Long"},
+      {"Dim s(\"' As \") As Long", "Dim s(\"' As \") As Long | Dim Count      As Long"},
+      {"Dim s(\" As \")", "Dim s(\" As \") | Dim Count As Long"},
+      {"Dim d#, e As Date 'x", "Dim d#, e As Date 'x | Dim Count As Long"},
+      {"Dim d(#1/2/2000 As#) As Date", "Dim d(#1/2/2000 As#) As Date | Dim Count            As Long"},
+      {"Dim d(#1 As 2#) As Date", "Dim d(#1  As 2#) As Date | Dim Count As Long"},
+      {"Dim d(#1 'As 2#) As Date", "Dim d(#1 'As 2#) As Date | Dim Count As Long"},
+      {"Dim u As \"open", "Dim u     As \"open | Dim Count As Long"},
+      {"Dim w\" As Long", "Dim w\" As Long | Dim Count As Long"},
+      {"Dim Total As Currency", "Dim Total As Currency | Dim Count As Long"},
+  };
+  for (const Row& row : rows) {
+    const std::string source = std::string(row.line) + "\nDim Count As Long\ny = 1\n";
+    const Lines lines = test::FormatPass(source, AlignSettings(), 1).lines;
+    EXPECT_EQ(lines[0] + " | " + lines[1], row.aligned) << row.line;
+  }
+}
+
 }  // namespace
 }  // namespace tidemark
