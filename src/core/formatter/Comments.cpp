@@ -47,7 +47,6 @@ void TVBSrcFormatter::PlaceCommentLine(std::string& p) {
 }
 
 void TVBSrcFormatter::PlaceInLineComment(std::string& p, std::size_t comment) {
-  if (comment == std::string::npos || IsCommentLine(p)) return;
   const int mode = Number(Setting::GrpInLineComments);
   if (mode != kInLineFixedColumn && mode != kInLineToTheRight && mode != kInLineRemove) return;
 
@@ -63,6 +62,8 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p, std::size_t comment) {
   const auto codeThenComment = [&](int blanks, std::string_view commentText) {
     const std::size_t from = commentText.empty() ? comment + 1 : static_cast<std::size_t>(commentText.data() - p.data());
     const std::size_t n = static_cast<std::size_t>(blanks > 0 ? blanks : 0);
+    // Most lines of the later passes stand as an earlier one placed them.
+    if (comment == length + n && from == comment + 1 && p.size() == from + commentText.size()) return;
     p.resize(from + commentText.size());
     p.replace(length, from - length, n + 1, ' ');
     p[length + n] = '\'';
@@ -123,28 +124,31 @@ void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
     std::string block;
   };
   std::vector<TFrame> frames;
-  for (std::size_t i = from; i < OutputLines.size();) {
-    if (!isComment(OutputLines[i].Text)) {
-      ++i;
+  // A run long enough holds one of every qty lines: only those are looked at, and the lines
+  // around one that is a comment. A run must start at from or after, and a line must follow.
+  const std::size_t size = OutputLines.size();
+  for (std::size_t i = from; i + qty < size;) {
+    const std::size_t probe = i + qty - 1;
+    if (!isComment(OutputLines[probe].Text)) {
+      i = probe + 1;
       continue;
     }
-    std::size_t end = i;
-    while (end < OutputLines.size() && isComment(OutputLines[end].Text)) ++end;
-    // Only a following line closes a run, and only a run long enough is framed.
-    if (end == OutputLines.size() || end - i < qty) {
-      i = end;
-      continue;
-    }
+    std::size_t start = probe;
+    while (start > i && isComment(OutputLines[start - 1].Text)) --start;
+    std::size_t end = probe + 1;
+    while (end < size && isComment(OutputLines[end].Text)) ++end;
+    i = end;
+    if (end == size || end - start < qty) continue;
     const std::string& last = OutputLines[end - 1].Text;
     std::string block = Comment(LeadingBlanks(last), blockText);
     if (blockTabs) block = NormalizeLine(block, Run.TabWidth);
     // Only the run's last line is looked at: a run that already ends with this block line was
     // framed by an earlier run of the program. Nothing goes after a line that goes on on the
     // next one.
-    if (TrimView(block) != TrimView(last) && !ContinuesLine(last) && !(i > 0 && ContinuesLine(OutputLines[i - 1].Text))) {
-      frames.push_back({i, end, std::move(block)});
+    if (TrimView(block) != TrimView(last) && !ContinuesLine(last) &&
+        !(start > 0 && ContinuesLine(OutputLines[start - 1].Text))) {
+      frames.push_back({start, end, std::move(block)});
     }
-    i = end;
   }
   if (frames.empty()) return;
 

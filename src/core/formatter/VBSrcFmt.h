@@ -136,7 +136,7 @@ class TVBSrcFormatter {
   // p: a line that is all comment (IsCommentLine).
   void PlaceCommentLine(std::string& p);
   bool CommentLinesRemoved() const;
-  // comment: where p's comment begins (CommentStart(p)).
+  // p: a line of code with a comment, which begins at comment (CommentStart(p)).
   void PlaceInLineComment(std::string& p, std::size_t comment);
   // Frames each long enough run of full-line comments of OutputLines from index from on.
   void FrameCommentRuns(std::size_t from);

@@ -85,6 +85,14 @@ TEST(CommentsTest, InLineCommentPlacement) {
       {"unavailable: remove", 1, 3, code41 + " ' a", code41},
       {"unavailable: no item chosen", 1, -1, code41 + " ' a", code41 + " ' a"},
       {"full-line comment is not the in-line step's", 2, 0, "' whole", "' whole"},
+      // Lines that stand at their place already, or all but one character of it.
+      {"placed at the fixed column", 1, 0, "x = 1" + std::string(35, ' ') + "'a", "x = 1" + std::string(35, ' ') + "'a"},
+      {"at the column, blanks before the text", 1, 0, "x = 1" + std::string(35, ' ') + "' a",
+       "x = 1" + std::string(35, ' ') + "'a"},
+      {"at the column, blanks after the text", 1, 0, "x = 1" + std::string(35, ' ') + "'a ",
+       "x = 1" + std::string(35, ' ') + "'a"},
+      {"one column short", 1, 0, "x = 1" + std::string(34, ' ') + "'a", "x = 1" + std::string(35, ' ') + "'a"},
+      {"placed to the right", 2, 0, "x = 1    ' a ", "x = 1    ' a "},
   };
   for (const Row& row : rows) {
     TSettingsStore settings = CommentSettings();
@@ -205,6 +213,35 @@ TEST(CommentsTest, RunShorterThanTheQuantityStaysUnframed) {
   const PassResult out = RunPass(settings, "' a\n' b\nx = 1\n' c\n' d\n' e\ny = 2\n");
   const Lines expected = {"' a", "' b", "x = 1", "'***", "' c", "' d", "' e", "'***", "y = 2"};
   EXPECT_EQ(out.lines, expected);
+}
+
+TEST(CommentsTest, EveryRunLongEnoughIsFramedWhereverItStands) {
+  // Only every qty-th line is looked at first: each mix of comment and code lines up to nine
+  // long must be framed as a look at every line frames it.
+  for (int qty = 1; qty <= 4; ++qty) {
+    TSettingsStore settings = CommentSettings();
+    settings.SetChecked(Setting::SingleLineCommentBlocks, true);
+    settings.SetNumber(Setting::SingleLineCommentGroupQty, qty);
+    settings.SetNumber(Setting::SingleLineCommentBlockCharacterTotal, 3);
+    for (int n = 1; n <= 9; ++n) {
+      for (unsigned mix = 0; mix < (1u << n); ++mix) {
+        std::string source;
+        Lines expected;
+        const auto comment = [mix](int i) { return ((mix >> i) & 1u) != 0; };
+        for (int i = 0; i < n; ++i) source += comment(i) ? "' c\n" : "x = 1\n";
+        for (int i = 0; i < n;) {
+          int end = i;
+          while (end < n && comment(end)) ++end;
+          const bool framed = end < n && end - i >= qty;
+          if (framed) expected.push_back("'***");
+          for (; i < end; ++i) expected.push_back("' c");
+          if (framed) expected.push_back("'***");
+          if (i < n && !comment(i)) expected.push_back("x = 1"), ++i;
+        }
+        EXPECT_EQ(RunPass(settings, source).lines, expected) << "quantity " << qty << ", lines " << source;
+      }
+    }
+  }
 }
 
 TEST(CommentsTest, BlockLinesArePlacedLikeCommentLines) {
