@@ -38,19 +38,22 @@ std::string_view CodeOf(std::string_view s) { return CodeOf(s, CommentStart(s));
 std::string_view CodeOf(std::string_view s, std::size_t comment) { return TrimView(s.substr(0, comment)); }
 
 std::size_t FindWord(std::string_view code, std::string_view word, std::size_t from) {
-  // Only the word's first letter (in either case) and what may begin a literal need a look;
-  // there the word is compared, and only then what stands before it.
-  const char lower = static_cast<char>(word[0] | 0x20);
-  const char upper = static_cast<char>(lower & ~0x20);
+  // Only the places that hold the word in any letter case and those that may begin a literal
+  // need a look, each kind found many at a time and looked for again only once passed; at a
+  // word, only what stands around it is tested.
+  std::size_t literal = FindAnyOf(code, from, '"', '#', '"', '#');
+  std::size_t match = FindCaseBlind(code, from, word);
   for (std::size_t i = from;;) {
-    i = FindAnyOf(code, i, upper, lower, '"', '#');
-    if (i == npos) return npos;
-    if (const std::size_t end = LiteralEnd(code, i); end != i) {
-      i = end;
-    } else if (code[i] != '#' && BeginsWithWord(code.substr(i), word) && WordMayBeginAt(code, i)) {
-      return i;
+    if (literal != npos && literal < i) literal = FindAnyOf(code, i, '"', '#', '"', '#');
+    if (match != npos && match < i) match = FindCaseBlind(code, i, word);
+    if (match == npos) return npos;
+    if (literal < match) {
+      const std::size_t end = LiteralEnd(code, literal);
+      i = end == literal ? literal + 1 : end;
+    } else if (BeginsWithWord(code.substr(match), word) && WordMayBeginAt(code, match)) {
+      return match;
     } else {
-      ++i;
+      i = match + 1;
     }
   }
 }
