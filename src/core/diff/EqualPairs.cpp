@@ -13,11 +13,11 @@ bool TEqualPairs::Build(TSymbols a, TSymbols b, std::ptrdiff_t shared, std::size
   shared_ = shared;
   start_.assign(static_cast<std::size_t>(shared + 1), 0);
   for (const std::ptrdiff_t x : b) {
-    if (x < shared) ++start_[x + 1];
+    if (Shareable(x)) ++start_[x + 1];
   }
   std::size_t pairs = 0;
   for (const std::ptrdiff_t x : a) {
-    if (x < shared) pairs += static_cast<std::size_t>(start_[x + 1]);
+    if (Shareable(x)) pairs += static_cast<std::size_t>(start_[x + 1]);
   }
   if (pairs > most) return false;
   for (std::ptrdiff_t x = 0; x < shared; ++x) start_[x + 1] += start_[x];
@@ -25,7 +25,7 @@ bool TEqualPairs::Build(TSymbols a, TSymbols b, std::ptrdiff_t shared, std::size
   placeOf_.resize(b.size());
   for (std::ptrdiff_t q = 0; q < std::ssize(b); ++q) {
     const std::ptrdiff_t x = b[q];
-    if (x >= shared) continue;
+    if (!Shareable(x)) continue;
     // start_[x] counts up through x's places here, and is set back below.
     placeOf_[q] = start_[x];
     positions_[start_[x]++] = q;
@@ -36,21 +36,21 @@ bool TEqualPairs::Build(TSymbols a, TSymbols b, std::ptrdiff_t shared, std::size
   pairsOf_[0] = 0;
   for (std::size_t p = 0; p < a.size(); ++p) {
     const std::ptrdiff_t x = a[p];
-    pairsOf_[p + 1] = pairsOf_[p] + (x < shared ? start_[x + 1] - start_[x] : 0);
+    pairsOf_[p + 1] = pairsOf_[p] + (Shareable(x) ? start_[x + 1] - start_[x] : 0);
   }
   runs_.resize(pairs);
   for (std::ptrdiff_t p = std::ssize(a) - 1; p >= 0; --p) {
     const std::ptrdiff_t x = a[p];
     longest[p] = 0;
-    if (x >= shared) continue;
+    if (!Shareable(x)) continue;
     std::ptrdiff_t* run = runs_.data() + pairsOf_[p];
     const std::ptrdiff_t* const first = positions_.data() + start_[x];
     const std::ptrdiff_t* const last = positions_.data() + start_[x + 1];
-    // Only a symbol below shared equals one of B; the runs from the pairs of the next one were
+    // Only a symbol that may be equal equals one of B; the runs from the pairs of the next one were
     // filled before these. Both texts end in a symbol that equals nothing, so p + 1 and q + 1 lie
     // inside them.
     const std::ptrdiff_t next = a[p + 1];
-    if (next >= shared) {
+    if (!Shareable(next)) {
       std::fill(run, run + (last - first), 1);
       longest[p] = 1;
       continue;
@@ -74,7 +74,7 @@ TEqualPairs::TRun TEqualPairs::LongestFrom(std::ptrdiff_t p, std::ptrdiff_t from
                                            std::ptrdiff_t most, std::ptrdiff_t shorter) const {
   TRun best{shorter, -1};
   const std::ptrdiff_t x = a_[p];
-  if (x >= shared_) return best;
+  if (!Shareable(x)) return best;
   const std::ptrdiff_t* const first = positions_.data() + start_[x];
   const std::ptrdiff_t* const last = positions_.data() + start_[x + 1];
   const std::ptrdiff_t* const runs = runs_.data() + pairsOf_[p];

@@ -13,7 +13,7 @@ class TEqualPairs {
  public:
   using TSymbols = std::span<const std::ptrdiff_t>;
 
-  // The symbols below `shared` may be equal; every other one equals nothing, and each text ends in
+  // The symbols in [0, shared) may be equal; every other one equals nothing, and each text ends in
   // such a one. Nothing is built, and false returned, when there would be more than `most` pairs.
   // longest[p] is then the longest run from symbol p of A, 0 for one that equals nothing.
   bool Build(TSymbols a, TSymbols b, std::ptrdiff_t shared, std::size_t most, std::span<std::ptrdiff_t> longest);
@@ -29,6 +29,8 @@ class TEqualPairs {
                    std::ptrdiff_t shorter) const;
 
  private:
+  bool Shareable(std::ptrdiff_t x) const { return static_cast<std::size_t>(x) < static_cast<std::size_t>(shared_); }
+
   TSymbols a_;
   std::ptrdiff_t shared_ = 0;
   std::vector<std::ptrdiff_t> start_;  // where the symbols of B equal to x begin in positions_

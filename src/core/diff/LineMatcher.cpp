@@ -29,7 +29,7 @@ struct TRanges {
 
 // A cheap hash of a line's bytes, sixteen at a time in two lanes, mixed once at the end: equal
 // lines only need equal hashes, and the table compares the lines themselves.
-std::uint64_t HashOf(std::string_view line) {
+[[gnu::always_inline]] inline std::uint64_t HashOf(std::string_view line) {
   constexpr std::uint64_t kFirst = 0x9E3779B97F4A7C15;
   constexpr std::uint64_t kSecond = 0xC2B2AE3D27D4EB4F;
   const auto word = [](const char* at) {
@@ -41,12 +41,17 @@ std::uint64_t HashOf(std::string_view line) {
   std::size_t n = line.size();
   std::uint64_t h1 = n * kSecond;
   std::uint64_t h2 = 0;
-  for (; n >= 16; p += 16, n -= 16) {
-    h1 = (h1 ^ word(p)) * kFirst;
-    h2 = (h2 ^ word(p + 8)) * kSecond;
-  }
-  // The rest as words that may overlap, or three bytes: the length is already in the hash.
-  if (n >= 8) {
+  const auto sixteen = [&](const char* at) {
+    h1 = (h1 ^ word(at)) * kFirst;
+    h2 = (h2 ^ word(at + 8)) * kSecond;
+  };
+  // The last bytes as words that may overlap, or three bytes: the length is already in the hash.
+  // Most lines are short enough to need no loop.
+  if (n > 16) {
+    for (; n > 32; p += 16, n -= 16) sixteen(p);
+    sixteen(p);
+    sixteen(p + n - 16);
+  } else if (n >= 8) {
     h1 = (h1 ^ word(p)) * kFirst;
     h2 = (h2 ^ word(p + n - 8)) * kSecond;
   } else if (n >= 4) {
@@ -64,15 +69,41 @@ std::uint64_t HashOf(std::string_view line) {
   return (h ^ (h >> 32)) * kFirst;
 }
 
+// Equal hashes mostly mean equal lines, which are short: a word at a time, the last one ending with
+// the line, costs less than a call of memcmp.
+[[gnu::always_inline]] inline bool SameBytes(const char* x, const char* y, std::size_t n) {
+  const auto word = [](const char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, 8);
+    return w;
+  };
+  if (n >= 8) {
+    for (std::size_t k = 0; k + 8 < n; k += 8) {
+      if (word(x + k) != word(y + k)) return false;
+    }
+    return word(x + n - 8) == word(y + n - 8);
+  }
+  if (n >= 4) {
+    std::uint32_t x1, x2, y1, y2;
+    std::memcpy(&x1, x, 4);
+    std::memcpy(&x2, x + n - 4, 4);
+    std::memcpy(&y1, y, 4);
+    std::memcpy(&y2, y + n - 4, 4);
+    return x1 == y1 && x2 == y2;
+  }
+  // Three bytes or fewer: these are all of them.
+  return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
+}
+
 // Numbers the distinct lines in the order they first come, through an open table at most half
-// full. A line's first slot is taken from the top bits of its hash, the best mixed. The table
-// keeps its storage from one text to the next, and empties only the slots it filled.
+// full. A line's first slot is taken from the top bits of its hash, the best mixed; each slot holds
+// its line, as most lines looked up are found. The table keeps its storage from one text to the
+// next, and empties only the slots it filled.
 class TLineIds {
  public:
   void Start(std::size_t lines) {
-    for (const std::size_t s : slotOf_) slots_[s].Id = -1;
-    slotOf_.clear();
-    first_.clear();
+    for (const std::size_t s : filled_) slots_[s].Id = -1;
+    filled_.clear();
     int bits = 4;
     while ((std::size_t{1} << bits) < 2 * lines) ++bits;
     if (slots_.size() < std::size_t{1} << bits) slots_.assign(std::size_t{1} << bits, TSlot{});
@@ -84,12 +115,11 @@ class TLineIds {
     for (std::size_t s = hash >> shift_;; s = (s + 1) & mask_) {
       TSlot& slot = slots_[s];
       if (slot.Id < 0) {
-        slot = {hash, std::ssize(first_)};
-        first_.push_back(line);
-        slotOf_.push_back(s);
+        slot = {hash, line.data(), line.size(), std::ssize(filled_)};
+        filled_.push_back(s);
         return slot.Id;
       }
-      if (slot.Hash == hash && first_[slot.Id] == line) return slot.Id;
+      if (slot.Holds(line, hash)) return slot.Id;
     }
   }
 
@@ -98,22 +128,27 @@ class TLineIds {
     for (std::size_t s = hash >> shift_;; s = (s + 1) & mask_) {
       const TSlot& slot = slots_[s];
       if (slot.Id < 0) return -1;
-      if (slot.Hash == hash && first_[slot.Id] == line) return slot.Id;
+      if (slot.Holds(line, hash)) return slot.Id;
     }
   }
 
-  std::ptrdiff_t Count() const { return std::ssize(first_); }
+  std::ptrdiff_t Count() const { return std::ssize(filled_); }
 
  private:
   struct TSlot {
     std::uint64_t Hash = 0;
+    const char* Data = nullptr;
+    std::size_t Size = 0;
     std::ptrdiff_t Id = -1;
+
+    bool Holds(std::string_view line, std::uint64_t hash) const {
+      return Hash == hash && Size == line.size() && SameBytes(Data, line.data(), Size);
+    }
   };
   std::vector<TSlot> slots_;
   std::size_t mask_ = 0;
   int shift_ = 0;
-  std::vector<std::string_view> first_;  // each distinct line, by its number
-  std::vector<std::size_t> slotOf_;      // and its slot
+  std::vector<std::size_t> filled_;  // the slot of each distinct line, by its number
 };
 
 // B and A as the matcher searches them, B first: a line that both hold as its number, and each
@@ -122,8 +157,8 @@ class TLineIds {
 // also ends each text.
 struct TSharedText {
   std::vector<std::ptrdiff_t> Symbols;
-  std::ptrdiff_t Alphabet = 0;
   std::ptrdiff_t SharedLines = 0;  // distinct lines that both texts hold
+  std::ptrdiff_t Blocks = 0;       // and symbols that equal nothing
   std::ptrdiff_t StartOfA = 0;     // where A's symbols begin
   // Where each line of A and of B lies in Symbols; a line that one text holds: its block.
   std::vector<std::ptrdiff_t> AtA;
@@ -137,7 +172,7 @@ struct TSharedText {
 
 // B comes first, as whether a line of B is shared is known as soon as it is looked up; A is laid
 // out from the ids kept in AtA until then. Shared lines are numbered from 0 as they come, blocks
-// for now from -1 down.
+// from -1 down.
 void LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t) {
   t.Hashes.resize(a.size() + b.size());
   std::uint64_t* hash = t.Hashes.data();
@@ -186,10 +221,14 @@ void LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t) {
     t.AtA[p] = number >= 0 ? lay(number, static_cast<std::ptrdiff_t>(p)) : block();
   }
   end();
+  t.Blocks = others;
+}
+
+// The suffix array takes symbols from 0 up: the blocks come after the shared lines.
+void NumberBlocks(TSharedText& t) {
   for (auto& symbol : t.Symbols) {
     if (symbol < 0) symbol = t.SharedLines - symbol - 1;
   }
-  t.Alphabet = t.SharedLines + others;
 }
 
 // What one matching needs, kept by each thread from one call to the next: check counts the
@@ -222,7 +261,8 @@ class TLineMatcher {
     byPairs_ = pairs_.Build(symbols.subspan(startOfA), symbols.first(startOfA), text_.SharedLines,
                             kMostPairsPerSymbol * n, longest_);
     if (!byPairs_) {
-      BuildSuffixArray(text_.Symbols, text_.Alphabet, suffixes_);
+      NumberBlocks(text_);
+      BuildSuffixArray(text_.Symbols, text_.SharedLines + text_.Blocks, suffixes_);
       FindLongestRuns();
     }
     if (ignoreBlankStarts) {
@@ -253,7 +293,7 @@ class TLineMatcher {
 
   std::ptrdiff_t sizeA_;
   std::ptrdiff_t sizeB_;
-  const TSharedText& text_;
+  TSharedText& text_;
   TEqualPairs& pairs_;
   bool byPairs_ = false;  // else by the suffix array
   TSuffixArray& suffixes_;
