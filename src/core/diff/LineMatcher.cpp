@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "diff/EqualPairs.h"
+#include "diff/LineHash.h"
 #include "diff/LineMatcher.h"
 #include "diff/RangeSearchTree.h"
 #include "diff/SuffixArray.h"
@@ -26,74 +27,6 @@ namespace {
 struct TRanges {
   std::ptrdiff_t ALo, AHi, BLo, BHi;  // half-open
 };
-
-// A cheap hash of a line's bytes, sixteen at a time in two lanes, mixed once at the end: equal
-// lines only need equal hashes, and the table compares the lines themselves.
-[[gnu::always_inline]] inline std::uint64_t HashOf(std::string_view line) {
-  constexpr std::uint64_t kFirst = 0x9E3779B97F4A7C15;
-  constexpr std::uint64_t kSecond = 0xC2B2AE3D27D4EB4F;
-  const auto word = [](const char* at) {
-    std::uint64_t w;
-    std::memcpy(&w, at, 8);
-    return w;
-  };
-  const char* p = line.data();
-  std::size_t n = line.size();
-  std::uint64_t h1 = n * kSecond;
-  std::uint64_t h2 = 0;
-  const auto sixteen = [&](const char* at) {
-    h1 = (h1 ^ word(at)) * kFirst;
-    h2 = (h2 ^ word(at + 8)) * kSecond;
-  };
-  // The last bytes as words that may overlap, or three bytes: the length is already in the hash.
-  // Most lines are short enough to need no loop.
-  if (n > 16) {
-    for (; n > 32; p += 16, n -= 16) sixteen(p);
-    sixteen(p);
-    sixteen(p + n - 16);
-  } else if (n >= 8) {
-    h1 = (h1 ^ word(p)) * kFirst;
-    h2 = (h2 ^ word(p + n - 8)) * kSecond;
-  } else if (n >= 4) {
-    std::uint32_t low;
-    std::uint32_t high;
-    std::memcpy(&low, p, 4);
-    std::memcpy(&high, p + n - 4, 4);
-    h1 = (h1 ^ (low | std::uint64_t{high} << 32)) * kFirst;
-  } else if (n > 0) {
-    const auto byte = [&](std::size_t k) { return std::uint64_t{static_cast<unsigned char>(p[k])}; };
-    h1 = (h1 ^ (byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16)) * kFirst;
-  }
-  // Only the top bits choose a slot, and those a multiplication mixes well.
-  const std::uint64_t h = h1 ^ (h2 >> 31 | h2 << 33);
-  return (h ^ (h >> 32)) * kFirst;
-}
-
-// Equal hashes mostly mean equal lines, which are short: a word at a time, the last one ending with
-// the line, costs less than a call of memcmp.
-[[gnu::always_inline]] inline bool SameBytes(const char* x, const char* y, std::size_t n) {
-  const auto word = [](const char* at) {
-    std::uint64_t w;
-    std::memcpy(&w, at, 8);
-    return w;
-  };
-  if (n >= 8) {
-    for (std::size_t k = 0; k + 8 < n; k += 8) {
-      if (word(x + k) != word(y + k)) return false;
-    }
-    return word(x + n - 8) == word(y + n - 8);
-  }
-  if (n >= 4) {
-    std::uint32_t x1, x2, y1, y2;
-    std::memcpy(&x1, x, 4);
-    std::memcpy(&x2, x + n - 4, 4);
-    std::memcpy(&y1, y, 4);
-    std::memcpy(&y2, y + n - 4, 4);
-    return x1 == y1 && x2 == y2;
-  }
-  // Three bytes or fewer: these are all of them.
-  return n == 0 || (x[0] == y[0] && x[n / 2] == y[n / 2] && x[n - 1] == y[n - 1]);
-}
 
 // Numbers the distinct lines in the order they first come, through an open table at most half
 // full. A line's first slot is taken from the top bits of its hash, the best mixed; each slot holds
@@ -189,17 +122,18 @@ void LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t) {
   t.Line.clear();
   t.SharedLines = 0;
   std::ptrdiff_t others = 0;
+  std::ptrdiff_t laid = 0;
   bool inBlock = false;
   const auto lay = [&](std::ptrdiff_t number, std::ptrdiff_t line) {
     t.Symbols.push_back(number);
     t.Line.push_back(line);
     inBlock = false;
-    return std::ssize(t.Symbols) - 1;
+    return laid++;
   };
   const auto block = [&] {
     if (!inBlock) lay(-++others, -1);
     inBlock = true;
-    return std::ssize(t.Symbols) - 1;
+    return laid - 1;
   };
   const auto end = [&] {
     lay(-++others, -1);
@@ -215,7 +149,7 @@ void LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t) {
     t.AtB[p] = lay(number, std::ssize(a) + 1 + static_cast<std::ptrdiff_t>(p));
   }
   end();
-  t.StartOfA = std::ssize(t.Symbols);
+  t.StartOfA = laid;
   for (std::size_t p = 0; p < a.size(); ++p) {
     const std::ptrdiff_t number = t.NumberOf[t.AtA[p]];
     t.AtA[p] = number >= 0 ? lay(number, static_cast<std::ptrdiff_t>(p)) : block();
