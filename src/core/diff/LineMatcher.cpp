@@ -100,22 +100,15 @@ struct TSharedText {
   // or the end of a text.
   std::vector<std::ptrdiff_t> Line;
   std::vector<std::ptrdiff_t> NumberOf;  // of each line of A by its id, -1 when B lacks it
-  std::vector<std::uint64_t> Hashes;     // of the lines of A, then of B
 };
 
 // B comes first, as whether a line of B is shared is known as soon as it is looked up; A is laid
 // out from the ids kept in AtA until then. Shared lines are numbered from 0 as they come, blocks
 // from -1 down.
 void LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t) {
-  t.Hashes.resize(a.size() + b.size());
-  std::uint64_t* hash = t.Hashes.data();
-  for (const TLineViews text : {a, b}) {
-    for (const std::string_view line : text) *hash++ = HashOf(line);
-  }
-  const std::uint64_t* hashOfB = t.Hashes.data() + a.size();
   ids.Start(a.size());
   t.AtA.resize(a.size());
-  for (std::size_t p = 0; p < a.size(); ++p) t.AtA[p] = ids.IdOf(a[p], t.Hashes[p]);
+  for (std::size_t p = 0; p < a.size(); ++p) t.AtA[p] = ids.IdOf(a[p], HashOf(a[p]));
   t.NumberOf.assign(static_cast<std::size_t>(ids.Count()), -1);
   t.AtB.resize(b.size());
   t.Symbols.clear();
@@ -139,7 +132,7 @@ void LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t) {
     lay(-++others, -1);
   };
   for (std::size_t p = 0; p < b.size(); ++p) {
-    const std::ptrdiff_t id = ids.Find(b[p], hashOfB[p]);
+    const std::ptrdiff_t id = ids.Find(b[p], HashOf(b[p]));
     if (id < 0) {
       t.AtB[p] = block();
       continue;
