@@ -1,12 +1,16 @@
 #include "diff/EqualPairs.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace tidemark {
 
 // The run from a pair is one more than the run from the pair after it, so the runs are filled
-// from the end of A, each in one step.
+// from the end of A, each in one step. They depend only on the symbols from p up to the first one
+// that equals nothing, and those mostly repeat in a module made of like procedures: symbols of A
+// that begin the same such stretch share one row of runs, known by their symbol and the row of
+// the symbol after them.
 bool TEqualPairs::Build(TSymbols a, TSymbols b, std::ptrdiff_t shared, std::size_t most,
                         std::span<std::ptrdiff_t> longest) {
   a_ = a;
@@ -16,8 +20,11 @@ bool TEqualPairs::Build(TSymbols a, TSymbols b, std::ptrdiff_t shared, std::size
     if (Shareable(x)) ++start_[x + 1];
   }
   std::size_t pairs = 0;
+  std::size_t rows = 0;
   for (const std::ptrdiff_t x : a) {
-    if (Shareable(x)) pairs += static_cast<std::size_t>(start_[x + 1]);
+    if (!Shareable(x)) continue;
+    pairs += static_cast<std::size_t>(start_[x + 1]);
+    ++rows;
   }
   if (pairs > most) return false;
   for (std::ptrdiff_t x = 0; x < shared; ++x) start_[x + 1] += start_[x];
@@ -32,40 +39,62 @@ bool TEqualPairs::Build(TSymbols a, TSymbols b, std::ptrdiff_t shared, std::size
   }
   for (std::ptrdiff_t x = shared; x > 0; --x) start_[x] = start_[x - 1];
   start_[0] = 0;
-  pairsOf_.resize(a.size() + 1);
-  pairsOf_[0] = 0;
-  for (std::size_t p = 0; p < a.size(); ++p) {
-    const std::ptrdiff_t x = a[p];
-    pairsOf_[p + 1] = pairsOf_[p] + (Shareable(x) ? start_[x + 1] - start_[x] : 0);
-  }
+  rows_.Start(rows);
+  pairsOf_.resize(a.size());
   runs_.resize(pairs);
+  std::ptrdiff_t filled = 0;
   for (std::ptrdiff_t p = std::ssize(a) - 1; p >= 0; --p) {
     const std::ptrdiff_t x = a[p];
     longest[p] = 0;
     if (!Shareable(x)) continue;
-    std::ptrdiff_t* run = runs_.data() + pairsOf_[p];
-    const std::ptrdiff_t* const first = positions_.data() + start_[x];
-    const std::ptrdiff_t* const last = positions_.data() + start_[x + 1];
-    // Only a symbol that may be equal equals one of B; the runs from the pairs of the next one were
-    // filled before these. Both texts end in a symbol that equals nothing, so p + 1 and q + 1 lie
-    // inside them.
+    // Only a symbol that may be equal equals one of B. Both texts end in a symbol that equals
+    // nothing, so p + 1 and q + 1 lie inside them.
     const std::ptrdiff_t next = a[p + 1];
-    if (!Shareable(next)) {
-      std::fill(run, run + (last - first), 1);
-      longest[p] = 1;
-      continue;
+    const std::ptrdiff_t nextRow = Shareable(next) ? pairsOf_[p + 1] : -1;
+    TRowTable::TRow& row = rows_.Find(x, nextRow);
+    if (row.Symbol < 0) {
+      row = {x, nextRow, filled, 0};
+      std::ptrdiff_t* run = runs_.data() + filled;
+      const std::ptrdiff_t* const first = positions_.data() + start_[x];
+      const std::ptrdiff_t* const last = positions_.data() + start_[x + 1];
+      filled += last - first;
+      if (nextRow < 0) {
+        std::fill(run, run + (last - first), 1);
+        row.Longest = 1;
+      } else {
+        const std::ptrdiff_t* const nextRuns = runs_.data() + nextRow;
+        const std::ptrdiff_t nextStart = start_[next];
+        std::ptrdiff_t best = 0;
+        for (const std::ptrdiff_t* at = first; at < last; ++at, ++run) {
+          const std::ptrdiff_t q = *at + 1;
+          *run = b[q] == next ? 1 + nextRuns[placeOf_[q] - nextStart] : 1;
+          best = std::max(best, *run);
+        }
+        row.Longest = best;
+      }
     }
-    const std::ptrdiff_t* const nextRuns = runs_.data() + pairsOf_[p + 1];
-    const std::ptrdiff_t nextStart = start_[next];
-    std::ptrdiff_t best = 0;
-    for (const std::ptrdiff_t* at = first; at < last; ++at, ++run) {
-      const std::ptrdiff_t q = *at + 1;
-      *run = b[q] == next ? 1 + nextRuns[placeOf_[q] - nextStart] : 1;
-      best = std::max(best, *run);
-    }
-    longest[p] = best;
+    pairsOf_[p] = row.Runs;
+    longest[p] = row.Longest;
   }
   return true;
+}
+
+void TEqualPairs::TRowTable::Start(std::size_t rows) {
+  int bits = 4;
+  while ((std::size_t{1} << bits) < 2 * rows) ++bits;
+  slots_.assign(std::size_t{1} << bits, TRow{});
+  mask_ = (std::size_t{1} << bits) - 1;
+  shift_ = 64 - bits;
+}
+
+TEqualPairs::TRowTable::TRow& TEqualPairs::TRowTable::Find(std::ptrdiff_t symbol, std::ptrdiff_t next) {
+  constexpr std::uint64_t kFirst = 0x9E3779B97F4A7C15;
+  constexpr std::uint64_t kSecond = 0xC2B2AE3D27D4EB4F;
+  const std::uint64_t hash = static_cast<std::uint64_t>(symbol) * kFirst ^ static_cast<std::uint64_t>(next) * kSecond;
+  for (std::size_t s = hash >> shift_;; s = (s + 1) & mask_) {
+    TRow& row = slots_[s];
+    if (row.Symbol < 0 || (row.Symbol == symbol && row.Next == next)) return row;
+  }
 }
 
 // The pairs of p come in the order of B, and a later one can only beat the best so far while

@@ -31,6 +31,26 @@ class TEqualPairs {
  private:
   bool Shareable(std::ptrdiff_t x) const { return static_cast<std::size_t>(x) < static_cast<std::size_t>(shared_); }
 
+  // The rows of runs already filled, by the symbol of A they start at and the row after it (-1 at
+  // the end of a stretch of symbols that may be equal).
+  class TRowTable {
+   public:
+    struct TRow {
+      std::ptrdiff_t Symbol = -1;  // -1 in an empty slot
+      std::ptrdiff_t Next = -1;
+      std::ptrdiff_t Runs = 0;  // where the row begins in runs_
+      std::ptrdiff_t Longest = 0;
+    };
+    void Start(std::size_t rows);
+    // The row of the symbol before `next`, or the empty slot where it goes.
+    TRow& Find(std::ptrdiff_t symbol, std::ptrdiff_t next);
+
+   private:
+    std::vector<TRow> slots_;
+    std::size_t mask_ = 0;
+    int shift_ = 0;
+  };
+
   TSymbols a_;
   std::ptrdiff_t shared_ = 0;
   std::vector<std::ptrdiff_t> start_;  // where the symbols of B equal to x begin in positions_
@@ -38,6 +58,7 @@ class TEqualPairs {
   std::vector<std::ptrdiff_t> placeOf_;    // of each symbol of B in positions_
   std::vector<std::ptrdiff_t> pairsOf_;    // where the runs from each symbol of A begin in runs_
   std::vector<std::ptrdiff_t> runs_;       // from each pair, in the order of positions_
+  TRowTable rows_;
 };
 
 }  // namespace tidemark
