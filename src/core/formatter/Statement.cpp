@@ -23,18 +23,27 @@ bool IsCommentLine(std::string_view s) {
 }
 
 bool IsMultiStatement(std::string_view s) {
-  // A colon outside literals, and the code does not end with one.
+  // A colon outside literals, and the code does not end with one. Only the colons and what may
+  // begin a literal are looked at, found many at a time; last is the last character outside
+  // the literals seen so far.
   const std::string_view t = StripCommentView(TrimView(s));
   bool colon = false;
   char last = '\0';
   for (std::size_t i = 0; i < t.size();) {
-    if (const std::size_t end = LiteralEnd(t, i); end != i) {
-      i = end;
-      continue;
+    const std::size_t next = FindAnyOf(t, i, ':', '"', '#', ':');
+    if (next == std::string_view::npos) {
+      last = t.back();
+      break;
     }
-    last = t[i];
-    colon = colon || last == ':';
-    ++i;
+    const std::size_t end = LiteralEnd(t, next);
+    if (end == next) {
+      last = t[next];
+      colon = colon || last == ':';
+      i = next + 1;
+    } else {
+      if (next > i) last = t[next - 1];
+      i = end;
+    }
   }
   return colon && last != ':';
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "formatter/StatementParts.h"
+#include "formatter/TextOps.h"
+#include "text/Literals.h"
 
 namespace tidemark {
 namespace {
@@ -130,9 +132,35 @@ TEST(StatementTest, IsMultiStatement) {
       {"ErrHandler:", false},         {"x = 1: y = 2", true},        {"  x = 1: y = 2  ", true},
       {R"(s = "a:b")", false},        {"x = 1 ' a: b", false},       {"Retry: 'again", false},
       {"a: b:", false},               {R"(x = 1: s = "abc:")", true}, {"x = 1", false},
-      {"", false},
+      {"", false},                    {"d = #1:00#", false},         {"Print #1, a: Close #1", true},
+      {"x = 1#: y = 2#", true},       {R"(x = 1: s = "open)", true}, {R"(s = "a": )", false},
+      {R"(a: b = "x" & "y":)", false}, {"x = #1/2: y", true},        {"t = #1:00# :", false},
+      {R"(Print "a:b:c:d:e:f:g:h:i:j:k:l"; x: y = "m:n" & #10:00 PM#)", true},
   };
-  for (const Row& row : rows) EXPECT_EQ(IsMultiStatement(row.line), row.multi) << '[' << row.line << ']';
+  // The scan of every character, against which the search that jumps to the colons and the
+  // literals is held.
+  const auto scan = [](std::string_view code) {
+    const std::string_view t = StripCommentView(TrimView(code));
+    bool colon = false;
+    char last = '\0';
+    for (std::size_t i = 0; i < t.size();) {
+      if (const std::size_t end = LiteralEnd(t, i); end != i) {
+        i = end;
+        continue;
+      }
+      last = t[i];
+      colon = colon || last == ':';
+      ++i;
+    }
+    return colon && last != ':';
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(IsMultiStatement(row.line), row.multi) << '[' << row.line << ']';
+    for (std::size_t size = 0; size <= row.line.size(); ++size) {
+      const std::string_view cut = row.line.substr(0, size);
+      EXPECT_EQ(IsMultiStatement(cut), scan(cut)) << '[' << cut << ']';
+    }
+  }
 }
 
 TEST(StatementTest, IsSingleLineIf) {
