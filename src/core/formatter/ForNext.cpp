@@ -14,7 +14,7 @@ enum : int { kForNextIgnore, kForNextAddName, kForNextRemoveName };
 
 }  // namespace
 
-void TVBSrcFormatter::PushForVariable(const std::string& name) { ForStack.push_back(name); }
+void TVBSrcFormatter::PushForVariable(std::string_view name) { ForStack.emplace_back(name); }
 
 std::string_view TVBSrcFormatter::TopForVariable() const {
   return ForStack.empty() ? std::string_view() : std::string_view(ForStack.back());
@@ -59,9 +59,11 @@ bool TVBSrcFormatter::TrackLoops(std::string& p, std::size_t& comment) {
     return false;
   }
   if (!IsNextStatement(code)) return false;
-  const int closed = LoopsClosedBy(code);
+  // A Next without a comma closes one loop, and p is a Next as its code is unless a comment
+  // follows (« Next'x » is none).
+  const int closed = code.find(',') == std::string_view::npos ? 1 : LoopsClosedBy(code);
   // A rewritten Next closes the loops its new text names.
-  if (closed == 1 && IsNextStatement(p) && RewriteNext(p, code, comment)) {
+  if (closed == 1 && (comment == std::string::npos || IsNextStatement(p)) && RewriteNext(p, code, comment)) {
     comment = CommentStart(p);
     TrackStatements(TrimView(std::string_view(p).substr(0, comment)));
     return true;

@@ -83,10 +83,12 @@ bool IsNextStatement(std::string_view s) {
   return (StartsWithUpper(t, "NEXT ") && !IsMemberNamedNext(t)) || (t.size() == 4 && StartsWithUpper(t, "NEXT"));
 }
 
-std::string ForVariable(std::string_view s) {
+std::string_view ForVariable(std::string_view s) {
   const std::string_view trimmed = TrimView(s);
   const std::string_view t = trimmed.size() > 4 ? trimmed.substr(4) : std::string_view();
-  return LeftStr(t, PosOf("=", t) - 2);
+  // The name stands before the blank before the first « = ».
+  const std::size_t equals = t.find('=');
+  return equals == std::string_view::npos || equals < 2 ? std::string_view() : t.substr(0, equals - 1);
 }
 
 bool DeclaresVariables(std::string_view s) {

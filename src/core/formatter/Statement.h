@@ -36,7 +36,7 @@ inline bool MayHoldLoopStatement(std::string_view code) {
 // The same for code without a colon, whose only statement is the first, read from its first
 // character that is no blank.
 inline bool FirstStatementMayBeLoop(std::string_view code) { return !code.empty() && BeginsForOrNext(code[0]); }
-std::string ForVariable(std::string_view s);
+std::string_view ForVariable(std::string_view s);  // a part of s
 // A Dim, ReDim, Global or Static line declaring variables: a member of a Dim-As group.
 bool DeclaresVariables(std::string_view s);
 // The first two letters of t, which begins with its first non-blank character, may begin

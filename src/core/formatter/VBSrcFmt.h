@@ -109,7 +109,7 @@ class TVBSrcFormatter {
   // statement: the line from its first non-blank character on.
   void GroupDeclaration(std::string_view statement);
   void AlignDeclarations();
-  void PushForVariable(const std::string& name);
+  void PushForVariable(std::string_view name);
   std::string_view TopForVariable() const;  // empty when no loop is open
   void PopForVariable();
   // The loop variables of the line's For and Next statements, the Next written by
