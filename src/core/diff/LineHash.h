@@ -9,8 +9,8 @@
 
 namespace tidemark {
 
-// A cheap hash of a line's bytes, sixteen at a time in two lanes, mixed once at the end: equal
-// lines only need equal hashes, and the table compares the lines themselves.
+// A cheap hash of a line's bytes, sixteen at a time in two lanes: equal lines only need equal
+// hashes, and the table compares the lines themselves.
 [[gnu::always_inline]] inline std::uint64_t HashOf(std::string_view line) {
   constexpr std::uint64_t kFirst = 0x9E3779B97F4A7C15;
   constexpr std::uint64_t kSecond = 0xC2B2AE3D27D4EB4F;
@@ -46,9 +46,8 @@ namespace tidemark {
     const auto byte = [&](std::size_t k) { return std::uint64_t{static_cast<unsigned char>(p[k])}; };
     h1 = (h1 ^ (byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16)) * kFirst;
   }
-  // Only the top bits choose a slot, and those a multiplication mixes well.
-  const std::uint64_t h = h1 ^ (h2 >> 31 | h2 << 33);
-  return (h ^ (h >> 32)) * kFirst;
+  // Only the top bits choose a slot, and each lane's last multiplication mixes those well.
+  return h1 ^ h2;
 }
 
 // Whether the n bytes at x and at y are the same. Lines with equal hashes are mostly equal, and
