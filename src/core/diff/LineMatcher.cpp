@@ -89,7 +89,9 @@ class TLineIds {
 // through such a line (most lines of a restyled module are such). A symbol that equals nothing
 // also ends each text.
 struct TSharedText {
+  // Symbols and Line keep the largest size they had: only the first Size belong to these texts.
   std::vector<std::ptrdiff_t> Symbols;
+  std::ptrdiff_t Size = 0;
   std::ptrdiff_t SharedLines = 0;  // distinct lines that both texts hold
   std::ptrdiff_t Blocks = 0;       // and symbols that equal nothing
   std::ptrdiff_t StartOfA = 0;     // where A's symbols begin
@@ -111,15 +113,19 @@ void LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t) {
   for (std::size_t p = 0; p < a.size(); ++p) t.AtA[p] = ids.IdOf(a[p], HashOf(a[p]));
   t.NumberOf.assign(static_cast<std::size_t>(ids.Count()), -1);
   t.AtB.resize(b.size());
-  t.Symbols.clear();
-  t.Line.clear();
+  if (const std::size_t most = a.size() + b.size() + 2; t.Symbols.size() < most) {
+    t.Symbols.resize(most);
+    t.Line.resize(most);
+  }
+  std::ptrdiff_t* const symbols = t.Symbols.data();
+  std::ptrdiff_t* const lines = t.Line.data();
   t.SharedLines = 0;
   std::ptrdiff_t others = 0;
   std::ptrdiff_t laid = 0;
   bool inBlock = false;
   const auto lay = [&](std::ptrdiff_t number, std::ptrdiff_t line) {
-    t.Symbols.push_back(number);
-    t.Line.push_back(line);
+    symbols[laid] = number;
+    lines[laid] = line;
     inBlock = false;
     return laid++;
   };
@@ -148,6 +154,7 @@ void LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t) {
     t.AtA[p] = number >= 0 ? lay(number, static_cast<std::ptrdiff_t>(p)) : block();
   }
   end();
+  t.Size = laid;
   t.Blocks = others;
 }
 
@@ -181,13 +188,14 @@ class TLineMatcher {
         longest_(scratch.Longest),
         starts_(scratch.Starts),
         pending_(scratch.Pending) {
-    const std::span<const std::ptrdiff_t> symbols = text_.Symbols;
+    const std::span<const std::ptrdiff_t> symbols(text_.Symbols.data(), static_cast<std::size_t>(text_.Size));
     const std::size_t n = symbols.size();
     const auto startOfA = static_cast<std::size_t>(text_.StartOfA);
     longest_.assign(n - startOfA, 0);
     byPairs_ = pairs_.Build(symbols.subspan(startOfA), symbols.first(startOfA), text_.SharedLines,
                             kMostPairsPerSymbol * n, longest_);
     if (!byPairs_) {
+      text_.Symbols.resize(symbols.size());
       NumberBlocks(text_);
       BuildSuffixArray(text_.Symbols, text_.SharedLines + text_.Blocks, suffixes_);
       FindLongestRuns();
