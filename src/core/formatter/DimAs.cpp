@@ -49,8 +49,9 @@ void TVBSrcFormatter::GroupDeclaration(std::string_view statement) {
 }
 
 void TVBSrcFormatter::AlignDeclarations() {
-  const std::size_t group = std::min(static_cast<std::size_t>(DimGroupCount), OutputLines.size());
-  for (auto line = OutputLines.end() - static_cast<std::ptrdiff_t>(group); line != OutputLines.end(); ++line) {
+  const std::span<TLine> lines = LinesMade();
+  const std::size_t group = std::min(static_cast<std::size_t>(DimGroupCount), lines.size());
+  for (auto line = lines.end() - static_cast<std::ptrdiff_t>(group); line != lines.end(); ++line) {
     // The padding goes in before the blank of « As », counted from the code's first column.
     const std::size_t lead = BlanksAtStart(line->Text);
     const int a = AsPosition(std::string_view(line->Text).substr(lead));

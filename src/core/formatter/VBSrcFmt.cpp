@@ -96,6 +96,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   bool OptionExplicitFound = false;
   int FormStart = 0;
   std::string p;
+  BeginInPlace(spare, Pass);
 
   int first = 0;
   for (; first < N && !Run.RunCancelled; ++first) {
@@ -128,8 +129,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   bool sourceContinues = FormStart > 0 && ContinuesLine(normalized(FormStart - 1));
   Input = &InputLines;
   InputStart = FormStart;
-  // Room for what the steps add (Option Explicit, frames, headers, blank lines) in most modules.
-  OutputLines.reserve(OutputLines.size() + InputLines.size() + InputLines.size() / 8 + 16);
+  MakeRoom(InputLines.size());
   // The line as the steps first see it: the input line itself, or its tabs expanded into a
   // buffer kept from line to line. The working text p keeps its storage too.
   std::string expanded;
@@ -233,12 +233,15 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
       const TColorObject mark =
           (same || EqualIgnoringTrailingBlanks(p, source)) && !InputChanged ? NewUnchangedMark() : NewChangedMark();
       // A line left as it was keeps its storage when the input's may be taken.
-      if (spare && same && source.data() == text.data()) {
+      const bool taken = spare && same && source.data() == text.data();
+      if (TLine* slot = SlotInPlace(static_cast<std::size_t>(i))) {
+        TLine& read = (*spare)[static_cast<std::size_t>(i)];
+        if (!taken || slot != &read) PlaceLine(*slot, read.Text, taken, held ? std::string_view(p) : source);
+        slot->Mark = mark;
+      } else if (taken) {
         Append(std::move((*spare)[static_cast<std::size_t>(i)].Text), mark);
-      } else if (held) {
-        Append(p, mark);
       } else {
-        AppendLine(OutputLines, source, mark);
+        AppendLine(OutputLines, held ? std::string_view(p) : source, mark);
       }
     }
     if (Pass == 0) {
@@ -250,6 +253,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // Only the comment steps move a line's indentation after it was set.
     PrevIndent = comment != std::string::npos ? LeadingBlanks(p) : static_cast<int>(blanks);
   }
+  EndInPlace();
   // Framed once the pass has put every line in its place, so that the runs are those the next
   // run will read: header lines and moved comments in them, dropped blank lines not between.
   if (Pass == 0 && !Run.RunCancelled) FrameCommentRuns(static_cast<std::size_t>(FormStart));

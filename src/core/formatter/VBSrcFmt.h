@@ -30,7 +30,8 @@ class TVBSrcFormatter {
   // Appends the styled lines of one pass to OutputLines. Pass 0 reads the lines as read from
   // the module's file (their marks are ignored); passes 1 and 2 read the previous output.
   void FormatModule(const TLines& InputLines, int Pass);
-  // The same, taking the storage of the input lines for the output lines it leaves unchanged.
+  // The same, taking the storage of the input lines for the output lines it leaves unchanged;
+  // a pass after the first writes its lines over the input's when OutputLines is empty.
   void FormatModule(TLines&& InputLines, int Pass);
 
   // The passes of one module as the processing run makes them (PassSequence.cpp): pass 0 on
@@ -93,6 +94,29 @@ class TVBSrcFormatter {
   };
   // The pass; spare, when given, holds the input lines, whose texts the pass may take.
   void FormatLines(const TInputLines& InputLines, TLines* spare, int Pass);
+
+  // Passes 1 and 2 write their lines over the input lines they have read (PassLines.cpp);
+  // OutputLines holds meanwhile only the lines not yet put there, and all of them at the end.
+  void BeginInPlace(TLines* input, int pass);
+  // Room for the lines of a pass of n input lines.
+  void MakeRoom(std::size_t n);
+  // Where the line of the input line read goes in the input's list, after the lines a step put
+  // into OutputLines; none when those would overwrite lines still to read.
+  TLine* SlotInPlace(std::size_t read) {
+    if (!InPlace || (!OutputLines.empty() && !PlaceWaitingLines(read))) return nullptr;
+    return &(*InPlace)[Placed++];
+  }
+  // Puts the waiting lines into place when the lines read before read leave room for them.
+  bool PlaceWaitingLines(std::size_t read);
+  // The lines the pass has made so far, wherever they stand.
+  std::span<TLine> LinesMade();
+  // The text of a line put in slot: the one read, taken, or a copy of text.
+  void PlaceLine(TLine& slot, std::string& read, bool take, std::string_view text);
+  // The lines go into a list of their own for the rest of the pass; unread: the input lines left.
+  void LeaveInPlace(std::size_t unread);
+  void EndInPlace();
+  TLines* InPlace = nullptr;
+  std::size_t Placed = 0;
 
   // The hooks around a line's own processing (pass 0 only); firstPiece is where the pieces of
   // a split line begin in OutputLines.

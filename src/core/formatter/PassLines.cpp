@@ -1,0 +1,73 @@
+// Where the lines of passes 1 and 2 go: over the input lines the pass has read. With most
+// settings these passes add no line, so a module holds one list of lines instead of two.
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "formatter/VBSrcFmt.h"
+
+namespace tidemark {
+
+void TVBSrcFormatter::BeginInPlace(TLines* input, int pass) {
+  // Pass 0 is left out: the headers read the input lines before the current one again.
+  InPlace = input && pass > 0 && OutputLines.empty() ? input : nullptr;
+  Placed = 0;
+}
+
+void TVBSrcFormatter::MakeRoom(std::size_t n) {
+  // Room for what the steps add (Option Explicit, frames, headers, blank lines) in most modules.
+  if (!InPlace) OutputLines.reserve(OutputLines.size() + n + n / 8 + 16);
+}
+
+bool TVBSrcFormatter::PlaceWaitingLines(std::size_t read) {
+  if (Placed + OutputLines.size() > read) {
+    LeaveInPlace(InPlace->size() - read);
+    return false;
+  }
+  std::move(OutputLines.begin(), OutputLines.end(), InPlace->begin() + static_cast<std::ptrdiff_t>(Placed));
+  Placed += OutputLines.size();
+  OutputLines.clear();
+  return true;
+}
+
+std::span<TLine> TVBSrcFormatter::LinesMade() {
+  if (InPlace && !OutputLines.empty()) PlaceWaitingLines(static_cast<std::size_t>(InputLine));
+  if (!InPlace) return OutputLines;
+  return {InPlace->data(), Placed};
+}
+
+void TVBSrcFormatter::PlaceLine(TLine& slot, std::string& read, bool take, std::string_view text) {
+  if (take) {
+    slot.Text = std::move(read);
+  } else {
+    // Most often the slot is the line read: its storage takes the new text.
+    slot.Text.assign(text);
+  }
+}
+
+void TVBSrcFormatter::LeaveInPlace(std::size_t unread) {
+  // The pass's lines would overwrite lines it has still to read: from here on they go into a
+  // list of their own, as in pass 0.
+  TLines lines;
+  lines.reserve(Placed + OutputLines.size() + unread + unread / 8 + 16);
+  std::move(InPlace->begin(), InPlace->begin() + static_cast<std::ptrdiff_t>(Placed), std::back_inserter(lines));
+  std::move(OutputLines.begin(), OutputLines.end(), std::back_inserter(lines));
+  OutputLines = std::move(lines);
+  InPlace = nullptr;
+}
+
+void TVBSrcFormatter::EndInPlace() {
+  if (!InPlace) return;
+  if (Placed + OutputLines.size() > InPlace->capacity()) {
+    LeaveInPlace(0);
+    return;
+  }
+  TLines& lines = *std::exchange(InPlace, nullptr);
+  lines.resize(Placed);
+  std::move(OutputLines.begin(), OutputLines.end(), std::back_inserter(lines));
+  OutputLines.clear();
+  // The input's list holds the output now; the storage OutputLines had serves the next pass.
+  std::swap(OutputLines, lines);
+}
+
+}  // namespace tidemark
