@@ -31,19 +31,18 @@ std::string Comment(int blanks, std::string_view text) {
 
 bool TVBSrcFormatter::CommentLinesRemoved() const { return Number(Setting::GrpSingleLineComments) == kSingleRemove; }
 
-void TVBSrcFormatter::PlaceCommentLine(std::string& p) {
-  int n = 0;
+int TVBSrcFormatter::CommentLineIndent(int indent) const {
   switch (Number(Setting::GrpSingleLineComments)) {
-    case kSingleFixedColumn: n = Number(Setting::SingleLineCommentColumn); break;
-    case kSinglePriorIndent: n = PrevIndent; break;
-    case kSingleNextIndent: n = IndentLevel; break;
-    case kSingleRemove:
-      // A comment that goes on onto the next line stays: without it that line would be code.
-      if (!ContinuesLine(p)) p.clear();
-      return;
-    default: return;  // "Leave As Is", or no item chosen
+    case kSingleFixedColumn: return Number(Setting::SingleLineCommentColumn);
+    case kSinglePriorIndent: return PrevIndent;
+    case kSingleNextIndent: return IndentLevel;
+    default: return indent;  // "Leave As Is", "Remove", or no item chosen
   }
-  SetIndent(p, n);
+}
+
+void TVBSrcFormatter::PlaceCommentLine(std::string& p) {
+  // A comment that goes on onto the next line stays: without it that line would be code.
+  if (Number(Setting::GrpSingleLineComments) == kSingleRemove && !ContinuesLine(p)) p.clear();
 }
 
 void TVBSrcFormatter::PlaceInLineComment(std::string& p, std::size_t comment) {

@@ -174,7 +174,10 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     if (kind != skNone) BeforeLineHook(line.Text, kind, Pass);
     bool emit = true;
     // The working text, copied once: with its new indentation when the lines are indented.
-    const int indent = !indenting ? static_cast<int>(line.Blanks) : KeepsLevel(line) ? IndentLevel : IndentFor(line);
+    int indent = !indenting ? static_cast<int>(line.Blanks) : KeepsLevel(line) ? IndentLevel : IndentFor(line);
+    // A line that is all comment is made where the comment step puts it.
+    const bool commentLine = line.Comment == line.Blanks;
+    if (commentLine) indent = CommentLineIndent(indent);
     const std::size_t blanks = static_cast<std::size_t>(indent > 0 ? indent : 0);
     // A line of pass 1 or 2 that keeps its indentation and that only the loop step may change
     // (no comment, no split) is read where it lies, and copied only for that step.
@@ -211,7 +214,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
 
     if (comment != std::string::npos) {
       hold();
-      if (IsCommentLine(p)) {
+      if (commentLine) {
         PlaceCommentLine(p);
       } else {
         PlaceInLineComment(p, comment);

@@ -157,7 +157,10 @@ class TVBSrcFormatter {
   bool PrevLineContinues = false;
 
   // Comment layout (Comments.cpp).
-  // p: a line that is all comment (IsCommentLine).
+  // The indentation of a line that is all comment, which the pass gives it when it makes the
+  // line: indent, the code's, where the mode keeps it.
+  int CommentLineIndent(int indent) const;
+  // p: a line that is all comment (IsCommentLine), at CommentLineIndent.
   void PlaceCommentLine(std::string& p);
   bool CommentLinesRemoved() const;
   // p: a line of code with a comment, which begins at comment (CommentStart(p)).
