@@ -95,14 +95,13 @@ bool HeaderPresent(const std::vector<std::string>& tmpl, const std::vector<std::
 
 // The header goes in at position at of out: the end, or after the first piece of a split
 // procedure line.
-void InsertHeader(TLines& out, std::size_t at, const std::vector<std::string>& tmpl, std::string_view name,
-                  std::string_view author, std::string_view date, std::string_view params, std::string_view returns) {
-  // The lines are made in their places: the lines after at (a split line's later pieces) move
-  // up once to make room.
-  out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), tmpl.size(), TLine{});
-  for (std::size_t k = 0; k < tmpl.size(); ++k) {
-    out[at + k] = TLine{ExpandHeaderLine(tmpl[k], name, author, date, params, returns), NewChangedMark()};
-  }
+void InsertHeader(TLines& out, std::size_t at, const THeaderTemplate& tmpl, std::string_view name,
+                  std::string_view params, std::string_view returns) {
+  // The lines are made at the end and turned into their place: the lines after at (a split
+  // line's later pieces), if any, move once.
+  const std::size_t end = out.size();
+  for (std::size_t k = 0; k < tmpl.size(); ++k) out.push_back(TLine{tmpl.Line(k, name, params, returns), NewChangedMark()});
+  std::rotate(out.begin() + static_cast<std::ptrdiff_t>(at), out.begin() + static_cast<std::ptrdiff_t>(end), out.end());
 }
 
 std::string HeaderDateText(const std::string& fixed) { return fixed.empty() ? TodayShortDate() : fixed; }
@@ -121,30 +120,53 @@ std::string NameAfterPrefix(std::string_view line, std::string_view privatePrefi
 
 }  // namespace
 
-std::string ExpandHeaderLine(std::string_view line, std::string_view name, std::string_view author,
-                             std::string_view date, std::string_view params, std::string_view returns) {
-  std::string out;
-  out.reserve(line.size());
-  // The text between two percent signs goes over in one piece.
-  for (std::size_t i = 0; i < line.size();) {
-    const std::size_t percent = line.find('%', i);
-    out.append(line.substr(i, percent == std::string_view::npos ? std::string_view::npos : percent - i));
-    if (percent == std::string_view::npos) break;
-    if (!FieldAt(line, percent)) {
-      out += '%';
-      i = percent + 1;
-      continue;
+void THeaderTemplate::Prepare(const std::vector<std::string>& tmpl, std::string_view author, std::string_view date) {
+  if (prepared_ && tmpl == source_ && author == author_ && date == date_) return;
+  source_ = tmpl;
+  author_ = author;
+  date_ = date;
+  prepared_ = true;
+  lines_.clear();
+  for (const std::string_view line : tmpl) {
+    TReadyLine& ready = lines_.emplace_back();
+    ready.Text.reserve(line.size());
+    // The text between two percent signs goes over in one piece; a value filled in is not
+    // read again for fields.
+    for (std::size_t i = 0; i < line.size();) {
+      const std::size_t percent = line.find('%', i);
+      ready.Text.append(line.substr(i, percent == std::string_view::npos ? std::string_view::npos : percent - i));
+      if (percent == std::string_view::npos) break;
+      if (!FieldAt(line, percent)) {
+        ready.Text += '%';
+        i = percent + 1;
+        continue;
+      }
+      switch (const char letter = UpperChar(line[percent + 1])) {
+        case 'A': ready.Text += author; break;
+        case 'D': ready.Text += date; break;
+        default: ready.Fields.push_back({ready.Text.size(), letter}); break;
+      }
+      i = percent + 2;
     }
-    switch (UpperChar(line[percent + 1])) {
-      case 'N': out += name; break;
-      case 'A': out += author; break;
-      case 'D': out += date; break;
-      case 'P': out += params; break;
-      default: out += returns; break;
-    }
-    i = percent + 2;
   }
-  return out;
+}
+
+std::string THeaderTemplate::Line(std::size_t k, std::string_view name, std::string_view params,
+                                  std::string_view returns) const {
+  const TReadyLine& line = lines_[k];
+  if (line.Fields.empty()) return line.Text;
+  const auto value = [&](char letter) { return letter == 'N' ? name : letter == 'P' ? params : returns; };
+  std::size_t size = line.Text.size();
+  for (const TField& field : line.Fields) size += value(field.Letter).size();
+  std::string out;
+  out.reserve(size);
+  const std::string_view text = line.Text;
+  std::size_t from = 0;
+  for (const TField& field : line.Fields) {
+    out.append(text.substr(from, field.At - from)).append(value(field.Letter));
+    from = field.At;
+  }
+  return out.append(text.substr(from));
 }
 
 std::string SubName(std::string_view line) { return NameAfterPrefix(line, "PRIVATE SUB ", "SUB "); }
@@ -210,8 +232,8 @@ void TVBSrcFormatter::InsertSubHeader(std::string_view p, THeaderPosition positi
                     Setting::SubLevelCommentsAfterProcedure, Setting::GrpSubLevelComments, position)) {
     return;
   }
-  InsertHeader(OutputLines, at, tmpl, SubName(p), Settings.Text(Setting::UserName), HeaderDateText(HeaderDate),
-               SubParameters(p), {});
+  SubHeader.Prepare(tmpl, Settings.Text(Setting::UserName), HeaderDateText(HeaderDate));
+  InsertHeader(OutputLines, at, SubHeader, SubName(p), SubParameters(p), {});
 }
 
 void TVBSrcFormatter::InsertFunctionHeader(std::string_view p, THeaderPosition position, std::size_t at) {
@@ -220,8 +242,8 @@ void TVBSrcFormatter::InsertFunctionHeader(std::string_view p, THeaderPosition p
                     Setting::FunctionLevelCommentsAfterProcedure, Setting::GrpFunctionLevelComments, position)) {
     return;
   }
-  InsertHeader(OutputLines, at, tmpl, FunctionName(p), Settings.Text(Setting::UserName), HeaderDateText(HeaderDate),
-               FunctionParameters(p), FunctionReturnClause(p));
+  FunctionHeader.Prepare(tmpl, Settings.Text(Setting::UserName), HeaderDateText(HeaderDate));
+  InsertHeader(OutputLines, at, FunctionHeader, FunctionName(p), FunctionParameters(p), FunctionReturnClause(p));
 }
 
 }  // namespace tidemark

@@ -13,6 +13,7 @@
 #include "text/Line.h"
 #include "text/ModuleKind.h"
 #include "text/RunState.h"
+#include "formatter/Headers.h"
 #include "formatter/Statement.h"
 #include "platform/Host.h"
 #include "settings/SettingsStore.h"
@@ -174,6 +175,9 @@ class TVBSrcFormatter {
   bool HeaderWanted(const std::vector<std::string>& tmpl, Setting perform, Setting before, Setting after,
                     Setting moduleFilter, THeaderPosition position) const;
   std::vector<std::string> HeaderNeighbours(THeaderPosition position) const;
+  // The two templates, made ready at their first header and kept while they stay the same.
+  THeaderTemplate SubHeader;
+  THeaderTemplate FunctionHeader;
 
   // Blank-line rules (BlankLines.cpp).
   bool BlankLineFilter(const std::string& p) const;

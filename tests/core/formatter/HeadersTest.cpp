@@ -22,6 +22,13 @@ namespace {
 using test::FormatOptions;
 using test::FormatText;
 
+std::string ExpandHeaderLine(std::string_view line, std::string_view name, std::string_view author,
+                             std::string_view date, std::string_view params, std::string_view returns) {
+  THeaderTemplate tmpl;
+  tmpl.Prepare({std::string(line)}, author, date);
+  return tmpl.Line(0, name, params, returns);
+}
+
 TEST(ExpandHeaderLineTest, ReplacesFieldsAndKeepsEveryOtherPercentSign) {
   struct Row {
     std::string_view name;
@@ -52,6 +59,38 @@ TEST(ExpandHeaderLineTest, KeepsLongLinesWhole) {
   const std::string name(200, 'N');
   EXPECT_EQ(ExpandHeaderLine(line, name, "", "", "", ""),
             "' " + std::string(300, '=') + " " + name + " " + std::string(300, '-'));
+}
+
+// A template made ready once serves every procedure, and is made again when what it was made
+// of changes; no value filled in is read for fields.
+TEST(ExpandHeaderLineTest, ATemplateMadeReadyOnceExpandsAsAFreshOne) {
+  const std::vector<std::string> first = {"' %n by %a on %d", "' ----", "' (%p) %r %n%%a"};
+  const std::vector<std::string> second = {"' %a: %n", "' %d", "' %r"};
+  struct Use {
+    const std::vector<std::string>* tmpl;
+    std::string_view author;
+    std::string_view date;
+    std::string_view name;
+  };
+  const Use uses[] = {
+      {&first, "Ann", "1/2/1994", "Calc"},   {&first, "Ann", "1/2/1994", "%n%a"},
+      {&first, "Bob", "1/2/1994", "Calc"},   {&first, "Bob", "3/4/1995", "Go"},
+      {&second, "Bob", "3/4/1995", "Go"},    {&first, "50%n%d", "%p", "Go"},
+      {&first, "Bob", "3/4/1995", "Go"},
+  };
+  THeaderTemplate kept;
+  for (const Use& use : uses) {
+    kept.Prepare(*use.tmpl, use.author, use.date);
+    ASSERT_EQ(kept.size(), use.tmpl->size());
+    for (std::size_t k = 0; k < use.tmpl->size(); ++k) {
+      EXPECT_EQ(kept.Line(k, use.name, "x, %r", "As %n"),
+                ExpandHeaderLine((*use.tmpl)[k], use.name, use.author, use.date, "x, %r", "As %n"))
+          << use.author << " " << use.date << " " << k;
+    }
+  }
+  kept.Prepare(first, "Ann", "1/2/1994");
+  EXPECT_EQ(kept.Line(0, "Calc", "", ""), "' Calc by Ann on 1/2/1994");
+  EXPECT_EQ(kept.Line(2, "%n", "a%d", "%r"), "' (a%d) %r %n%Ann");
 }
 
 TEST(HeaderFieldsTest, SubNameAndParameters) {
