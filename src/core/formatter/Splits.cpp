@@ -104,18 +104,15 @@ std::size_t OwnElse(std::string_view code, std::size_t from) {
 
 }  // namespace
 
-bool TVBSrcFormatter::SplitLine(const std::string& p) {
-  const bool lists = Checked(Setting::MultiVarSplit) || Checked(Setting::MultiConstSplit);
-  const bool ifs = Checked(Setting::IfThenSplit);
-  const bool statements = Checked(Setting::MultiStatementSplit);
+bool TVBSrcFormatter::SplitLine(const std::string& p, TSplitsOn on) {
   // Each split is tried only where the line has what it needs: a comma (and a declaration
   // word), an I to begin an If, a colon. Most lines have none of them and are told so without
   // looking for their comment.
   const std::string_view t = TrimLeftView(p);
-  if (!MaySplit(t, {lists, ifs, statements})) return false;
-  const bool maybeIf = ifs && (t[0] | 0x20) == 'i';
-  const bool comma = lists && t.find(',') != npos;
-  const bool colon = statements && t.find(':') != npos;
+  if (!MaySplit(t, on)) return false;
+  const bool maybeIf = on.Ifs && (t[0] | 0x20) == 'i';
+  const bool comma = on.Lists && t.find(',') != npos;
+  const bool colon = on.Statements && t.find(':') != npos;
   // The line's code, found once. It holds no comment, so the If and statement tests read it as
   // they would read the line; the colon may have been the comment's.
   const std::string_view code = CodeOf(t);

@@ -15,6 +15,7 @@
 #include "text/RunState.h"
 #include "formatter/Headers.h"
 #include "formatter/Statement.h"
+#include "formatter/StatementParts.h"
 #include "platform/Host.h"
 #include "settings/SettingsStore.h"
 
@@ -123,8 +124,8 @@ class TVBSrcFormatter {
   // a split line begin in OutputLines.
   void BeforeLineHook(std::string_view p, TStatementKind kind, int Pass);
   void AfterLineHook(const std::string& p, TStatementKind kind, std::optional<std::size_t> firstPiece);
-  // Runs the four splits in their order; true when one of them took the line.
-  bool SplitLine(const std::string& p);
+  // Runs the four splits that are on in their order; true when one of them took the line.
+  bool SplitLine(const std::string& p, TSplitsOn on);
 
   // Statement rewriting (Splits.cpp, DimAs.cpp, ForNext.cpp).
   bool SplitDeclarations(const std::string& p);
