@@ -19,8 +19,13 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
+// The first files of a batch are put on the disk while the run goes on, each by itself; the
+// files after them wait for one sync of their file systems at the commit: flushed one by one,
+// 2,000 files took a third longer than with the one sync.
+constexpr std::size_t kFlushedAlone = 64;
+
 // Flushes what was written to the file system of each directory, once per file system: one
-// call for a whole run's files, where one flush per file waited on the disk for each of them.
+// call for many files, where one flush per file waited on the disk for each of them.
 std::error_code SyncFileSystems(const std::set<fs::path>& dirs) {
   std::set<dev_t> synced;
   for (const fs::path& dir : dirs) {
@@ -79,6 +84,7 @@ std::string CaselessKey(const fs::path& destination) {
 }  // namespace
 
 TFileBatch::~TFileBatch() {
+  flusher_.reset();
   for (const TEntry& entry : entries_) ::unlink(entry.Temporary.c_str());
 }
 
@@ -89,11 +95,9 @@ std::error_code TFileBatch::Stage(const fs::path& destination, std::string_view 
   fs::path temporary;
   const int fd = WriteTemporary(destination, bytes, temporary);
   if (fd < 0) return LastError();
-  // The disk can write the file while the run styles the next module.
-  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-  std::error_code ec;
-  if (::close(fd) != 0) ec = LastError();
-  if (ec) {
+  const std::optional<std::size_t> ticket = HandToFlusher(fd);
+  if (!ticket && ::close(fd) != 0) {
+    const std::error_code ec = LastError();
     ::unlink(temporary.c_str());
     return ec;
   }
@@ -102,11 +106,25 @@ std::error_code TFileBatch::Stage(const fs::path& destination, std::string_view 
     TEntry& entry = entries_[same->second];
     ::unlink(entry.Temporary.c_str());
     entry.Temporary = std::move(temporary);
+    entry.Ticket = ticket;
   } else {
-    entries_.push_back(TEntry{destination, std::move(temporary)});
+    entries_.push_back(TEntry{destination, std::move(temporary), ticket});
     byCaselessName_.insert(CaselessKey(destination));
   }
   return {};
+}
+
+std::optional<std::size_t> TFileBatch::HandToFlusher(int fd) {
+  if (flushing_ >= kFlushedAlone) return std::nullopt;
+  if (!flusher_) {
+    try {
+      flusher_ = std::make_unique<TFileFlusher>();
+    } catch (const std::system_error&) {
+      return std::nullopt;  // no thread to be had: the sync at the commit does for the file
+    }
+  }
+  ++flushing_;
+  return flusher_->Add(fd);
 }
 
 bool TFileBatch::Staged(const fs::path& destination) const {
@@ -117,21 +135,29 @@ std::vector<TFileBatch::TFailure> TFileBatch::Commit() {
   std::vector<TEntry> entries = std::exchange(entries_, {});
   byDestination_.clear();
   byCaselessName_.clear();
-  std::vector<TFailure> failures;
-  std::set<fs::path> dirs;
-  for (const TEntry& entry : entries) dirs.insert(entry.Destination.parent_path());
+  flushing_ = 0;
   // The bytes must be on the disk before any rename is: a rename that lasts over bytes that
   // did not would leave an empty or partial file where the old one was.
-  if (const std::error_code ec = SyncFileSystems(dirs)) {
-    for (const TEntry& entry : entries) {
-      ::unlink(entry.Temporary.c_str());
-      failures.push_back(TFailure{entry.Destination, ec});
-    }
-    return failures;
-  }
+  std::unordered_map<std::size_t, std::error_code> unflushed;
+  if (flusher_) unflushed = flusher_->Finish();
+  flusher_.reset();
+  std::set<fs::path> dirs;
+  std::set<fs::path> unsynced;
   for (const TEntry& entry : entries) {
-    if (::rename(entry.Temporary.c_str(), entry.Destination.c_str()) != 0) {
-      failures.push_back(TFailure{entry.Destination, LastError()});
+    dirs.insert(entry.Destination.parent_path());
+    if (!entry.Ticket) unsynced.insert(entry.Destination.parent_path());
+  }
+  const std::error_code syncError = SyncFileSystems(unsynced);
+  std::vector<TFailure> failures;
+  for (const TEntry& entry : entries) {
+    std::error_code ec = syncError;
+    if (entry.Ticket) {
+      const auto unwritten = unflushed.find(*entry.Ticket);
+      ec = unwritten != unflushed.end() ? unwritten->second : std::error_code();
+    }
+    if (!ec && ::rename(entry.Temporary.c_str(), entry.Destination.c_str()) != 0) ec = LastError();
+    if (ec) {
+      failures.push_back(TFailure{entry.Destination, ec});
       ::unlink(entry.Temporary.c_str());
     }
   }

@@ -1,17 +1,22 @@
-// Files replaced together, each of them old or new after a kill or a power loss, for two flushes
-// of the disk instead of one per file: every file is written to a temporary file beside its
-// destination (its write-back begun at once); Commit syncs the file system of those temporary
-// files once, then renames each into place and syncs each directory once, so that the renames
-// last too. A kill before the renames leaves temporary files (".NAME.tmp-N") and the old files.
+// Files replaced together, each of them old or new after a kill or a power loss: every file is
+// written to a temporary file beside its destination, and the first few dozen are put on the
+// disk by a thread of the batch while the run goes on (TFileFlusher); Commit waits for the
+// last of those, syncs the file systems of the others once, renames each into place and
+// syncs each directory once, so that the renames last too. A kill before the renames leaves
+// temporary files (".NAME.tmp-N") and the old files.
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "platform/FileFlusher.h"
 
 namespace tidemark {
 
@@ -42,15 +47,23 @@ class TFileBatch {
   std::vector<TFailure> Commit();
 
  private:
+  // The flusher's ticket for fd, or none when the file waits for the sync at the commit (fd
+  // is then still the caller's).
+  std::optional<std::size_t> HandToFlusher(int fd);
+
   struct TEntry {
     std::filesystem::path Destination;
     std::filesystem::path Temporary;
+    std::optional<std::size_t> Ticket;  // of its temporary file with the flusher, if it has it
   };
   std::vector<TEntry> entries_;
   // The entries by destination and by directory and upper-cased name, so that a run of many
   // files looks each up at once rather than among all staged before it.
   std::unordered_map<std::string, std::size_t> byDestination_;
   std::unordered_set<std::string> byCaselessName_;
+  // Started by the first file written; ended by the commit.
+  std::unique_ptr<TFileFlusher> flusher_;
+  std::size_t flushing_ = 0;  // files handed to it
 };
 
 }  // namespace tidemark

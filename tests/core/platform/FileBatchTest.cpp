@@ -85,6 +85,24 @@ TEST(FileBatch, ALinkAtTheDestinationIsReplacedNotFollowed) {
   EXPECT_EQ(ReadFileBytes(tmp / "outside" / "PRECIOUS.TXT"), "precious");
 }
 
+// The first files are flushed while the batch is filled, the ones after them at the commit.
+TEST(FileBatch, EveryFileOfALargeBatchIsPutInPlace) {
+  TempDir tmp;
+  fs::create_directories(tmp / "SUB");
+  TFileBatch batch;
+  const auto file = [&](int i) { return (i % 2 ? tmp / "SUB" : tmp.path()) / ("M" + std::to_string(i) + ".BAS"); };
+  for (int i = 0; i < 150; ++i) ASSERT_FALSE(batch.Stage(file(i), "first " + std::to_string(i)));
+  // Staged again, one flushed early and one left to the commit.
+  ASSERT_FALSE(batch.Stage(file(3), "again 3"));
+  ASSERT_FALSE(batch.Stage(file(140), "again 140"));
+  EXPECT_TRUE(batch.Commit().empty());
+  EXPECT_EQ(ListTree(tmp.path()).size(), 151u) << "150 files and SUB, no temporary file";
+  for (int i = 0; i < 150; ++i) {
+    const std::string expected = (i == 3 || i == 140 ? "again " : "first ") + std::to_string(i);
+    ASSERT_EQ(ReadFileBytes(file(i)), expected) << i;
+  }
+}
+
 TEST(FileBatch, ADirectoryThatTakesNoFileIsAnErrorAtOnce) {
   TempDir tmp;
   TFileBatch batch;
