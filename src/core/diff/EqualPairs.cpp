@@ -53,7 +53,9 @@ bool TEqualPairs::Build(TSymbols a, TSymbols b, std::ptrdiff_t shared, std::size
     const std::ptrdiff_t nextRow = Shareable(next) ? pairsOf_[p + 1] : -1;
     TRowTable::TRow& row = rows_.Find(x, nextRow);
     if (row.Symbol < 0) {
-      row = {x, nextRow, filled, 0};
+      row.Symbol = x;
+      row.Next = nextRow;
+      row.Runs = filled;
       std::ptrdiff_t* run = runs_.data() + filled;
       const std::ptrdiff_t* const first = positions_.data() + start_[x];
       const std::ptrdiff_t* const last = positions_.data() + start_[x + 1];
@@ -80,9 +82,10 @@ bool TEqualPairs::Build(TSymbols a, TSymbols b, std::ptrdiff_t shared, std::size
 }
 
 void TEqualPairs::TRowTable::Start(std::size_t rows) {
+  ++call_;
   int bits = 4;
   while ((std::size_t{1} << bits) < 2 * rows) ++bits;
-  slots_.assign(std::size_t{1} << bits, TRow{});
+  if (slots_.size() < std::size_t{1} << bits) slots_.assign(std::size_t{1} << bits, TRow{});
   mask_ = (std::size_t{1} << bits) - 1;
   shift_ = 64 - bits;
 }
@@ -93,7 +96,12 @@ TEqualPairs::TRowTable::TRow& TEqualPairs::TRowTable::Find(std::ptrdiff_t symbol
   const std::uint64_t hash = static_cast<std::uint64_t>(symbol) * kFirst ^ static_cast<std::uint64_t>(next) * kSecond;
   for (std::size_t s = hash >> shift_;; s = (s + 1) & mask_) {
     TRow& row = slots_[s];
-    if (row.Symbol < 0 || (row.Symbol == symbol && row.Next == next)) return row;
+    if (row.Call != call_) {
+      row.Call = call_;
+      row.Symbol = -1;
+      return row;
+    }
+    if (row.Symbol == symbol && row.Next == next) return row;
   }
 }
 

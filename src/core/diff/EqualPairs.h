@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -32,21 +33,24 @@ class TEqualPairs {
   bool Shareable(std::ptrdiff_t x) const { return static_cast<std::size_t>(x) < static_cast<std::size_t>(shared_); }
 
   // The rows of runs already filled, by the symbol of A they start at and the row after it (-1 at
-  // the end of a stretch of symbols that may be equal).
+  // the end of a stretch of symbols that may be equal). A slot filled in an earlier call counts as
+  // empty, so the table is not cleared from one call to the next.
   class TRowTable {
    public:
     struct TRow {
-      std::ptrdiff_t Symbol = -1;  // -1 in an empty slot
+      std::uint64_t Call = 0;  // the call that filled it
+      std::ptrdiff_t Symbol = -1;  // -1 until the row is filled
       std::ptrdiff_t Next = -1;
       std::ptrdiff_t Runs = 0;  // where the row begins in runs_
       std::ptrdiff_t Longest = 0;
     };
     void Start(std::size_t rows);
-    // The row of the symbol before `next`, or the empty slot where it goes.
+    // The row of the symbol before `next`, or the empty slot where it is to be filled.
     TRow& Find(std::ptrdiff_t symbol, std::ptrdiff_t next);
 
    private:
     std::vector<TRow> slots_;
+    std::uint64_t call_ = 0;
     std::size_t mask_ = 0;
     int shift_ = 0;
   };
