@@ -32,11 +32,18 @@ struct TRanges {
 // full. A line's first slot is taken from the top bits of its hash, the best mixed; each slot holds
 // its line, as most lines looked up are found. The table keeps its storage from one text to the
 // next, and empties only the slots it filled.
+//
+// Comparing the bytes of every line of A with the first one of its hash is most of the table's
+// work, and needless for the lines that B lacks. So unless told to be exact, the table takes lines
+// of A with equal hashes and lengths as one and leaves the check to its user (Verify); a line of B
+// with such a hash but other bytes is a collision, after which the work is done again exactly.
 class TLineIds {
  public:
-  void Start(std::size_t lines) {
+  void Start(std::size_t lines, bool exact) {
     for (const std::size_t s : filled_) slots_[s].Id = -1;
     filled_.clear();
+    exact_ = exact;
+    collided_ = false;
     int bits = 4;
     while ((std::size_t{1} << bits) < 2 * lines) ++bits;
     if (slots_.size() < std::size_t{1} << bits) slots_.assign(std::size_t{1} << bits, TSlot{});
@@ -52,20 +59,33 @@ class TLineIds {
         filled_.push_back(s);
         return slot.Id;
       }
-      if (slot.Holds(line, hash)) return slot.Id;
+      if (slot.Hash == hash && slot.Size == line.size() && (!exact_ || SameBytes(slot.Data, line.data(), slot.Size))) {
+        return slot.Id;
+      }
     }
   }
 
   // The line's number, or -1 when it has none.
-  std::ptrdiff_t Find(std::string_view line, std::uint64_t hash) const {
+  std::ptrdiff_t Find(std::string_view line, std::uint64_t hash) {
     for (std::size_t s = hash >> shift_;; s = (s + 1) & mask_) {
       const TSlot& slot = slots_[s];
       if (slot.Id < 0) return -1;
-      if (slot.Holds(line, hash)) return slot.Id;
+      if (slot.Hash == hash && slot.Size == line.size()) {
+        if (SameBytes(slot.Data, line.data(), slot.Size)) return slot.Id;
+        collided_ = collided_ || !exact_;
+      }
     }
   }
 
+  // Whether a line of A numbered id holds the bytes of the first line given that number.
+  bool Verify(std::string_view line, std::ptrdiff_t id) const {
+    const TSlot& slot = slots_[filled_[id]];
+    return exact_ || slot.Data == line.data() || SameBytes(slot.Data, line.data(), slot.Size);
+  }
+
   std::ptrdiff_t Count() const { return std::ssize(filled_); }
+  // A line of B met a line of A with its hash and length but other bytes.
+  bool Collided() const { return collided_; }
 
  private:
   struct TSlot {
@@ -73,14 +93,12 @@ class TLineIds {
     const char* Data = nullptr;
     std::size_t Size = 0;
     std::ptrdiff_t Id = -1;
-
-    bool Holds(std::string_view line, std::uint64_t hash) const {
-      return Hash == hash && Size == line.size() && SameBytes(Data, line.data(), Size);
-    }
   };
   std::vector<TSlot> slots_;
   std::size_t mask_ = 0;
   int shift_ = 0;
+  bool exact_ = true;
+  bool collided_ = false;
   std::vector<std::size_t> filled_;  // the slot of each distinct line, by its number
 };
 
@@ -106,9 +124,10 @@ struct TSharedText {
 
 // B comes first, as whether a line of B is shared is known as soon as it is looked up; A is laid
 // out from the ids kept in AtA until then. Shared lines are numbered from 0 as they come, blocks
-// from -1 down.
-void LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t) {
-  ids.Start(a.size());
+// from -1 down. False, with the text unfinished, when the table was not exact and that mattered:
+// the layout is then to be done again exactly.
+bool LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t, bool exact) {
+  ids.Start(a.size(), exact);
   t.AtA.resize(a.size());
   for (std::size_t p = 0; p < a.size(); ++p) t.AtA[p] = ids.IdOf(a[p], HashOf(a[p]));
   t.NumberOf.assign(static_cast<std::size_t>(ids.Count()), -1);
@@ -147,15 +166,23 @@ void LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t) {
     if (number < 0) number = t.SharedLines++;
     t.AtB[p] = lay(number, std::ssize(a) + 1 + static_cast<std::ptrdiff_t>(p));
   }
+  if (ids.Collided()) return false;
   end();
   t.StartOfA = laid;
   for (std::size_t p = 0; p < a.size(); ++p) {
-    const std::ptrdiff_t number = t.NumberOf[t.AtA[p]];
-    t.AtA[p] = number >= 0 ? lay(number, static_cast<std::ptrdiff_t>(p)) : block();
+    const std::ptrdiff_t id = t.AtA[p];
+    const std::ptrdiff_t number = t.NumberOf[id];
+    if (number < 0) {
+      t.AtA[p] = block();
+      continue;
+    }
+    if (!ids.Verify(a[p], id)) return false;
+    t.AtA[p] = lay(number, static_cast<std::ptrdiff_t>(p));
   }
   end();
   t.Size = laid;
   t.Blocks = others;
+  return true;
 }
 
 // The suffix array takes symbols from 0 up: the blocks come after the shared lines.
@@ -438,7 +465,7 @@ std::vector<TLineRun> TLineMatcher::MatchRanges() {
 std::vector<TLineRun> MatchRuns(TLineViews a, TLineViews b, bool ignoreBlankStarts) {
   if (a.empty() || b.empty()) return {};
   thread_local TScratch scratch;
-  LayOut(a, b, scratch.Ids, scratch.Text);
+  if (!LayOut(a, b, scratch.Ids, scratch.Text, false)) LayOut(a, b, scratch.Ids, scratch.Text, true);
   if (scratch.Text.SharedLines == 0) return {};
   return TLineMatcher(a, b, scratch, ignoreBlankStarts).MatchRanges();
 }

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string_view>
 
 #include "diff/DiffRows.h"
 #include "LineMatcherDirect.h"
+#include "diff/LineHash.h"
 #include "diff/LineMatcher.h"
 
 namespace tidemark {
@@ -211,6 +214,49 @@ TEST_F(MatchOracleTest, ShortLinesDifferingInOneByte) {
     for (std::size_t i = 0, n = 5 + Below(40); i < n; ++i) a.push_back(pool[Below(round % 2 == 0 ? 40 : pool.size())]);
     Lines b = a;
     for (std::size_t k = Below(6); k > 0; --k) b[Below(b.size())] = pool[Below(pool.size())];
+    ExpectSameAsDirect(a, b);
+  }
+}
+
+// Other lines with the hash of a line of sixteen bytes, built from how such a line is hashed (its
+// two words, each multiplied): the table takes lines of A with one hash and length as one until
+// it sees that it must not, so these make it fall back on comparing every line.
+TEST_F(MatchOracleTest, LinesWhoseHashesCollide) {
+  constexpr std::uint64_t kFirst = 0x9E3779B97F4A7C15;
+  constexpr std::uint64_t kSecond = 0xC2B2AE3D27D4EB4F;
+  std::uint64_t inverse = kFirst;  // of kFirst modulo 2^64, by Newton's steps
+  for (int step = 0; step < 6; ++step) inverse *= 2 - kFirst * inverse;
+  const auto word = [](const std::string& line, std::size_t at) {
+    std::uint64_t w;
+    std::memcpy(&w, line.data() + at, 8);
+    return w;
+  };
+  const auto colliding = [&](const std::string& line, char last) {
+    std::string other = line;
+    other[15] = last;
+    const std::uint64_t hash = (16 * kSecond ^ word(line, 0)) * kFirst ^ word(line, 8) * kSecond;
+    const std::uint64_t first = ((hash ^ word(other, 8) * kSecond) * inverse) ^ 16 * kSecond;
+    std::memcpy(other.data(), &first, 8);
+    return other;
+  };
+  Lines pool;
+  for (const std::string line : {"    Total = 0   ", "    Next i      "}) {
+    pool.push_back(line);
+    for (const char last : {'x', 'y'}) {
+      pool.push_back(colliding(line, last));
+      ASSERT_NE(pool.back(), line);
+      ASSERT_EQ(HashOf(pool.back()), HashOf(line));
+    }
+  }
+  pool.push_back("End Sub");
+  // B holds either any of them, which it finds to collide, or only the lines A has first, so that
+  // A's others are told apart by their bytes alone.
+  const Lines firsts = {pool[0], pool[3], pool[6]};
+  for (int round = 0; round < 200; ++round) {
+    Lines a = round % 2 == 0 ? Lines() : firsts;
+    Lines b;
+    for (std::size_t i = Below(30); i > 0; --i) a.push_back(pool[Below(pool.size())]);
+    for (std::size_t i = Below(30); i > 0; --i) b.push_back(round % 2 == 0 ? pool[Below(pool.size())] : firsts[Below(3)]);
     ExpectSameAsDirect(a, b);
   }
 }
