@@ -39,13 +39,15 @@ std::optional<TBlankLineRule> RuleFor(TStatementKind kind) {
 
 }  // namespace
 
+bool TVBSrcFormatter::BlankLinesDropped() const {
+  const int mode = Number(Setting::GrpBlankLines);
+  return mode == kUseBelowRules || mode == kRemoveAllBlankLines;  // not under "No Change", or no item chosen
+}
+
 bool TVBSrcFormatter::BlankLineFilter(const std::string& p) const {
   // A blank line that a comment ending with « _» goes on onto is part of it: without it the
   // line after would be.
-  if (PrevLineContinues) return true;
-  const int mode = Number(Setting::GrpBlankLines);
-  if (mode == kUseBelowRules || mode == kRemoveAllBlankLines) return !TrimView(p).empty();
-  return true;  // "No Change", or no item chosen
+  return PrevLineContinues || BlanksAtStart(p) != p.size();
 }
 
 void TVBSrcFormatter::AppendBlankLines(int n) {

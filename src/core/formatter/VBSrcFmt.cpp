@@ -140,6 +140,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
                            Checked(Setting::IfThenSplit), Checked(Setting::MultiStatementSplit)};
   const bool splitting = splitsOn.Lists || splitsOn.Ifs || splitsOn.Statements;
   const bool naming = NamesNexts();
+  const bool dropping = Pass == 0 && BlankLinesDropped();
   for (int i = FormStart; i < N && !Run.RunCancelled; ++i) {
     InputLine = i;
     Host.SetProgress(i);
@@ -222,7 +223,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
       }
     }
 
-    if (Pass == 0 && !BlankLineFilter(p)) emit = false;
+    if (dropping && !BlankLineFilter(p)) emit = false;
     // What follows the line goes after its first piece when a split takes it: a header after
     // «Sub A (): x = 1» belongs after «Sub A ()».
     const std::size_t firstPiece = OutputLines.size();

@@ -181,6 +181,9 @@ class TVBSrcFormatter {
   THeaderTemplate FunctionHeader;
 
   // Blank-line rules (BlankLines.cpp).
+  // GrpBlankLines drops blank input lines: else BlankLineFilter keeps every line.
+  bool BlankLinesDropped() const;
+  // False for a line to drop.
   bool BlankLineFilter(const std::string& p) const;
   void AppendBlankLines(int n);
   void AppendBlankLinesBefore(TStatementKind kind);
