@@ -13,6 +13,7 @@ int TVBSrcFormatter::FormatPasses(std::span<const std::string_view> source, std:
   TLines input;
 
   ModuleName = fileName;
+  Known.End(false);
   int passes = 0;
   for (int pass = 0; pass < 3; ++pass) {
     if (pass == 2 && !Rewritten) break;
@@ -25,9 +26,9 @@ int TVBSrcFormatter::FormatPasses(std::span<const std::string_view> source, std:
     // Pass 0 reads the source's texts without a copy and takes none of them: the headers look
     // back at the lines before the current one.
     if (pass == 0) {
-      FormatLines(TInputLines(source), nullptr, pass);
+      FormatLines(TInputLines(source), nullptr, pass, true);
     } else {
-      FormatModule(std::move(input), pass);
+      FormatLines(TInputLines(input), &input, pass, true);
     }
     ++passes;
     if (Run.RunCancelled) break;

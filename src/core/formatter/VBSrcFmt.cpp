@@ -2,6 +2,7 @@
 // per-line steps in their fixed order, with the indentation of lines.
 #include "formatter/VBSrcFmt.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -82,7 +83,7 @@ void TVBSrcFormatter::FormatModule(TLines&& InputLines, int Pass) {
   FormatLines(TInputLines(InputLines), &InputLines, Pass);
 }
 
-void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, int Pass) {
+void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, int Pass, bool carry) {
   const int N = static_cast<int>(InputLines.size());
   const auto normalized = [&](int i) { return NormalizeLine(InputLines.Text(static_cast<std::size_t>(i)), Run.TabWidth); };
 
@@ -93,29 +94,9 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   DimAsColumn = 0;
   PrevIndent = 0;
   IndentLevel = 0;
-  bool OptionExplicitFound = false;
-  int FormStart = 0;
+  const auto [FormStart, OptionExplicitFound] = FindModuleStart(InputLines);
   std::string p;
   BeginInPlace(spare, Pass);
-
-  int first = 0;
-  for (; first < N && !Run.RunCancelled; ++first) {
-    Host.ProcessMessages();
-    p = Trim(normalized(first));
-    if (IsProcedureStart(ClassifyStatement(p))) break;
-  }
-  if (!Run.RunCancelled) {
-    // Option Explicit is looked for above the "End" of a description too: indenting a bare
-    // "End" statement to column 0 makes the next pass take it for the end of the description,
-    // and that pass must still see the Option Explicit inserted before it.
-    const int last = first < N ? first : N - 1;
-    for (int j = last; j >= 0 && !OptionExplicitFound; --j) OptionExplicitFound = IsOptionExplicitLine(normalized(j));
-    if (N > 0 && MayHaveDescription(ModuleKind, InputLines.Text(0))) {
-      FormStart = static_cast<int>(DescriptionEndAbove(static_cast<std::size_t>(first), static_cast<std::size_t>(N),
-                                                       [&](std::size_t j) { return normalized(static_cast<int>(j)); }));
-    }
-    if (N > 0) p = normalized(FormStart > 0 ? FormStart - 1 : 0);
-  }
 
   for (int i = 0; i < FormStart; ++i) Append(normalized(i), NewUnchangedMark());
   if (!OptionExplicitFound && Checked(Setting::OptionExplicitInsert)) {
@@ -141,19 +122,24 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   const bool splitting = splitsOn.Lists || splitsOn.Ifs || splitsOn.Statements;
   const bool naming = NamesNexts();
   const bool dropping = Pass == 0 && BlankLinesDropped();
+  // What the pass before learnt of its lines, and whether this one leaves each line in its place.
+  const bool reading = carry && Known.Begin(InputLines.size(), Pass > 0);
+  bool placed = carry && OutputLines.size() == static_cast<std::size_t>(FormStart);
+  for (int i = 0; placed && i < FormStart; ++i) Known.Keep(static_cast<std::size_t>(i), TKnownLine());
   for (int i = FormStart; i < N && !Run.RunCancelled; ++i) {
     InputLine = i;
     Host.SetProgress(i);
     Host.ProcessMessages();
     const std::string_view text = InputLines.Text(static_cast<std::size_t>(i));
-    const TFirstLook look = LookAt(text);
+    const TKnownLine known = reading ? Known.At(static_cast<std::size_t>(i)) : TKnownLine();
+    const TFirstLook look = known.Known() ? TFirstLook{true, known.Blanks()} : LookAt(text);
     const bool plain = look.Plain;
     std::string_view source = text;
     if (!plain && text.find('\t') != std::string::npos) source = expanded = NormalizeLine(text, Run.TabWidth);
     TLineFacts line{source};
     // Where the comment begins, found once and moved with the indentation.
     line.Comment = plain ? std::string_view::npos : CommentStart(source);
-    const bool continues = ContinuesLine(source, line.Comment);
+    const bool continues = known.Known() ? known.Continues() : ContinuesLine(source, line.Comment);
     PrevLineContinues = std::exchange(sourceContinues, continues);
     const bool InputChanged = Pass > 0 && InputLines.MarkedChanged(static_cast<std::size_t>(i));
 
@@ -169,7 +155,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // The kind of the line, found once: the steps until the comment step change only its
     // indentation, or rewrite a Next as a Next.
     line.Blanks = line.Text.data() == text.data() ? look.Blanks : BlanksAtStart(line.Text);
-    line.Kind = ClassifyCode(line.Code());
+    line.Kind = known.Known() ? known.Kind() : ClassifyCode(line.Code());
     TStatementKind kind = line.Kind;
     // Neither hook does anything for a line that opens and closes no block: most lines.
     if (kind != skNone) BeforeLineHook(line.Text, kind, Pass);
@@ -198,7 +184,16 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     const std::string_view now = held ? std::string_view(p) : source;
     // Most lines neither declare variables nor close an open group.
     const std::string_view statement = now.substr(blanks);
-    if (aligning && (DimGroupCount > 0 || MayDeclareVariables(statement))) GroupDeclaration(statement);
+    if (aligning && (DimGroupCount > 0 || MayDeclareVariables(statement))) {
+      // Closing a group may pad its lines, the last ones made, which stand at the indexes of
+      // the lines read when each line keeps its place: what is known of them goes.
+      const auto group = static_cast<std::size_t>(DimGroupCount);
+      GroupDeclaration(statement);
+      if (placed && DimGroupCount == 0 && group > 0) {
+        const auto made = static_cast<std::size_t>(i);
+        Known.Forget(made - std::min(group, made), made);
+      }
+    }
     // The spelling step, the Next rewriting and the comment step may leave a line of another
     // kind, or one that goes on on the next line where the source did not.
     // The loop test reads the code from where the indentation ends, which is no blank: that of
@@ -249,6 +244,16 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
         AppendLine(OutputLines, held ? std::string_view(p) : source, mark);
       }
     }
+    if (placed) {
+      // Made in one piece: it stands at its index unless other lines were added, which the
+      // count at the end tells.
+      placed = !split && emit;
+      // The line made has its source's kind and continuation and the indentation it was given,
+      // unless a step (or the spelling) rewrote it or it may continue from its indentation (a
+      // lone _).
+      const bool knowable = plain && !rewritten && blanks <= 0xFF && (code.empty() || code[0] != '_');
+      Known.Keep(static_cast<std::size_t>(i), knowable ? TKnownLine(line.Kind, blanks, continues) : TKnownLine());
+    }
     if (Pass == 0) {
       if (rewritten) kind = ClassifyStatement(p);
       if (kind != skNone && !(rewritten ? ContinuesLine(p) : continues)) {
@@ -262,6 +267,43 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   // Framed once the pass has put every line in its place, so that the runs are those the next
   // run will read: header lines and moved comments in them, dropped blank lines not between.
   if (Pass == 0 && !Run.RunCancelled) FrameCommentRuns(static_cast<std::size_t>(FormStart));
+  if (carry) Known.End(placed && !Run.RunCancelled && OutputLines.size() == static_cast<std::size_t>(N));
+}
+
+TVBSrcFormatter::TModuleStart TVBSrcFormatter::FindModuleStart(const TInputLines& InputLines) {
+  const int N = static_cast<int>(InputLines.size());
+  const auto normalized = [&](int i) { return NormalizeLine(InputLines.Text(static_cast<std::size_t>(i)), Run.TabWidth); };
+  TModuleStart start;
+  int first = 0;
+  for (; first < N && !Run.RunCancelled; ++first) {
+    Host.ProcessMessages();
+    if (IsProcedureStart(ClassifyStatement(Trim(normalized(first))))) break;
+  }
+  if (!Run.RunCancelled) {
+    // Option Explicit is looked for above the "End" of a description too: indenting a bare
+    // "End" statement to column 0 makes the next pass take it for the end of the description,
+    // and that pass must still see the Option Explicit inserted before it.
+    const int last = first < N ? first : N - 1;
+    for (int j = last; j >= 0 && !start.OptionExplicitFound; --j) {
+      start.OptionExplicitFound = IsOptionExplicitLine(normalized(j));
+    }
+    if (N > 0 && MayHaveDescription(ModuleKind, InputLines.Text(0))) {
+      start.FormStart = static_cast<int>(DescriptionEndAbove(
+          static_cast<std::size_t>(first), static_cast<std::size_t>(N), [&](std::size_t j) { return normalized(static_cast<int>(j)); }));
+    }
+  }
+  return start;
+}
+
+bool TVBSrcFormatter::TKnownLines::Begin(std::size_t n, bool read) {
+  const bool reading = read && valid_ && lines_.size() == n;
+  if (!reading) lines_.assign(n, TKnownLine());
+  valid_ = false;
+  return reading;
+}
+
+void TVBSrcFormatter::TKnownLines::Forget(std::size_t from, std::size_t to) {
+  for (std::size_t k = from; k < to; ++k) lines_[k] = TKnownLine();
 }
 
 void TVBSrcFormatter::BeforeLineHook(std::string_view p, TStatementKind kind, int Pass) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -94,8 +95,57 @@ class TVBSrcFormatter {
     const TLines* lines_ = nullptr;
     std::span<const std::string_view> texts_;
   };
-  // The pass; spare, when given, holds the input lines, whose texts the pass may take.
-  void FormatLines(const TInputLines& InputLines, TLines* spare, int Pass);
+  // The pass; spare, when given, holds the input lines, whose texts the pass may take. carry:
+  // the pass is one of FormatPasses, which reads what the pass before learnt of its lines
+  // (Known) and keeps what this one learns.
+  void FormatLines(const TInputLines& InputLines, TLines* spare, int Pass, bool carry = false);
+
+  // What a pass of FormatPasses learnt of each line it left in OutputLines, for the next pass,
+  // which reads those lines again: of a line with no tab, apostrophe or colon, its kind,
+  // indentation and continuation. Kept only when every output line stands at the index of its
+  // input line: no line dropped, split or added, which would add lines (no step removes one);
+  // the alignment, which pads lines already made, forgets them.
+  class TKnownLine {
+   public:
+    TKnownLine() = default;  // nothing known
+    TKnownLine(TStatementKind kind, std::size_t blanks, bool continues)
+        : bits_(static_cast<std::uint16_t>(kind | (continues ? kContinues : 0u) | blanks << 8)) {}
+    bool Known() const { return bits_ != kUnknown; }
+    TStatementKind Kind() const { return static_cast<TStatementKind>(bits_ & kKind); }
+    bool Continues() const { return (bits_ & kContinues) != 0; }
+    std::size_t Blanks() const { return bits_ >> 8; }  // at most 255
+
+   private:
+    // No kind has all five bits.
+    static constexpr std::uint16_t kKind = 0x1F, kContinues = 0x40, kUnknown = 0xFF;
+    std::uint16_t bits_ = kUnknown;
+  };
+  class TKnownLines {
+   public:
+    // A pass of n input lines begins; read: the entries may describe them. Returns whether
+    // they do (the pass before left its lines in their places); if not, nothing is known.
+    bool Begin(std::size_t n, bool read);
+    TKnownLine At(std::size_t i) const { return lines_[i]; }
+    // Written in the entry of input line i once it is read: what is known of its output line.
+    void Keep(std::size_t i, TKnownLine known) { lines_[i] = known; }
+    // The lines from from to before to were rewritten.
+    void Forget(std::size_t from, std::size_t to);
+    // The pass ended; placed: each output line stands at its input line's index.
+    void End(bool placed) { valid_ = placed; }
+
+   private:
+    std::vector<TKnownLine> lines_;
+    bool valid_ = false;
+  };
+  TKnownLines Known;
+
+  // Where the pass's own steps begin: the first line after the form description; and whether
+  // an Option Explicit stands above the first procedure.
+  struct TModuleStart {
+    int FormStart = 0;
+    bool OptionExplicitFound = false;
+  };
+  TModuleStart FindModuleStart(const TInputLines& InputLines);
 
   // Passes 1 and 2 write their lines over the input lines they have read (PassLines.cpp);
   // OutputLines holds meanwhile only the lines not yet put there, and all of them at the end.
