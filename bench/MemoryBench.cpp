@@ -57,19 +57,14 @@ std::vector<std::string> NestedIfs(std::size_t depth) {
   return lines;
 }
 
-std::size_t TextBytes(const std::vector<std::string>& lines) {
-  std::size_t bytes = 0;
-  for (const auto& line : lines) bytes += line.size() + 2;
-  return bytes;
-}
-
 // One module loaded and through its passes as the run does it; counters in bytes and the peak's
 // multiple.
-void PeakOfPasses(benchmark::State& state, const std::vector<std::string>& source) {
+void PeakOfPasses(benchmark::State& state, const std::vector<std::string>& source, bool crlf = true) {
   TSettingsStore settings;
   TRunState run;
   TSilentHost host;
-  const std::string file = JoinLinesCRLF(source, [](const std::string& s) -> const std::string& { return s; });
+  std::string file = JoinLinesCRLF(source, [](const std::string& s) -> const std::string& { return s; });
+  if (!crlf) std::erase(file, '\r');
   std::size_t styled = 0;
   std::size_t peak = 0;
   for (auto _ : state) {
@@ -84,7 +79,7 @@ void PeakOfPasses(benchmark::State& state, const std::vector<std::string>& sourc
     }
     peak = peakBytes - before;
   }
-  const std::size_t input = TextBytes(source);
+  const std::size_t input = file.size();
   state.counters["source"] = static_cast<double>(input);
   state.counters["styled"] = static_cast<double>(styled);
   state.counters["peak"] = static_cast<double>(peak);
@@ -97,8 +92,11 @@ void PeakOfPasses(benchmark::State& state, const std::vector<std::string>& sourc
 
 void BM_NestedIfs(benchmark::State& state) { PeakOfPasses(state, NestedIfs(static_cast<std::size_t>(state.range(0)))); }
 void BM_GeneratedModule(benchmark::State& state) { PeakOfPasses(state, bench::GeneratedModule(100'000)); }
+// The same module with lines ended by LF alone.
+void BM_GeneratedModuleLF(benchmark::State& state) { PeakOfPasses(state, bench::GeneratedModule(100'000), false); }
 
 BENCHMARK(BM_NestedIfs)->Arg(1'000)->Arg(4'000)->Arg(8'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GeneratedModule)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GeneratedModuleLF)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -9,14 +9,15 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-// The CRs of bytes, counted a block at a time into byte-wide counts, which the compiler makes a
-// few instructions for many bytes.
-std::size_t CountCRs(std::string_view bytes) {
+// The bytes c of bytes, counted a block at a time into byte-wide counts, which the compiler makes
+// a few instructions for many bytes.
+template <char c>
+std::size_t CountOf(std::string_view bytes) {
   std::size_t count = 0;
   for (std::size_t from = 0; from < bytes.size(); from += 255) {
     const std::size_t to = std::min(bytes.size(), from + 255);
     unsigned char block = 0;
-    for (std::size_t i = from; i < to; ++i) block = static_cast<unsigned char>(block + (bytes[i] == '\r'));
+    for (std::size_t i = from; i < to; ++i) block = static_cast<unsigned char>(block + (bytes[i] == c));
     count += block;
   }
   return count;
@@ -60,9 +61,10 @@ void SplitAtEveryEnd(std::string_view bytes, std::vector<std::string_view>& line
 }  // namespace
 
 std::vector<std::string_view> SplitLineViews(std::string_view bytes, bool* everyLineCRLF) {
-  const std::size_t crs = CountCRs(bytes);
+  const std::size_t crs = CountOf<'\r'>(bytes);
   std::vector<std::string_view> lines;
-  lines.reserve(crs + 1);
+  // A view for each line and no more: a module's views stay for as long as its text.
+  lines.reserve((crs > 0 ? crs : CountOf<'\n'>(bytes)) + 1);
   std::size_t lfs = 0;
   std::size_t pairs = 0;
   SplitAtLineFeeds(bytes, lines, lfs, pairs);
