@@ -50,6 +50,9 @@ TDeclarationHead DeclarationHeadOf(std::string_view statement) {
   if (t.empty() || !MayBeginDeclarationWord(t[0])) return {};
   const std::string_view first = WordBeforeBlank(t);
   if (!MayBeDeclarationWord(first)) return {};
+  // Dim and Const, most declarations, are told by their first word alone.
+  if (SameText(first, "DIM")) return {TDeclarationKind::Variables, 1};
+  if (SameText(first, "CONST")) return {TDeclarationKind::Constants, 1};
   // The second word ends where its letters do: «Global Const,» is a Const however wrong.
   return DeclarationHead(first, WordAt(TrimLeftView(t.substr(first.size()))));
 }
