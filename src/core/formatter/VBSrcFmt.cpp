@@ -122,9 +122,10 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   const bool splitting = splitsOn.Lists || splitsOn.Ifs || splitsOn.Statements;
   const bool naming = NamesNexts();
   const bool dropping = Pass == 0 && BlankLinesDropped();
-  // What the pass before learnt of its lines, and whether this one leaves each line in its place.
+  // What the pass before learnt of its lines, and whether this one leaves each line in its place
+  // (the third and last pass keeps nothing).
   const bool reading = carry && Known.Begin(InputLines.size(), Pass > 0);
-  bool placed = carry && OutputLines.size() == static_cast<std::size_t>(FormStart);
+  bool placed = carry && Pass < 2 && OutputLines.size() == static_cast<std::size_t>(FormStart);
   for (int i = 0; placed && i < FormStart; ++i) Known.Keep(static_cast<std::size_t>(i), TKnownLine());
   for (int i = FormStart; i < N && !Run.RunCancelled; ++i) {
     InputLine = i;
