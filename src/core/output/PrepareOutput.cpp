@@ -44,7 +44,7 @@ bool CopiesProjectFile(const TSettingsStore& settings) {
 }
 
 bool PrepareOutput(TSourceMgt& project, std::string_view OutputDir, const TSettingsStore& settings, THost& host,
-                   TFileBatch& batch) {
+                   TFileBatch& batch, std::optional<TCachedLookups>& cached) {
   const auto outputDir = project.Paths.Locate(OutputDir);
   if (!outputDir || !EnsureDirectory(outputDir->string())) return false;
   // A directory that takes no file would fail the run one file at a time.
@@ -55,7 +55,7 @@ bool PrepareOutput(TSourceMgt& project, std::string_view OutputDir, const TSetti
   RemoveLeftTemporaries(*resolved);
 
   const TBusyCursor busy(host);
-  const TCachedLookups cached(project.Paths);
+  cached.emplace(project.Paths);
   const TCopyTarget target{project.Paths, batch, *resolved, ReservedNames(project, settings)};
   if (settings.Checked(Setting::BackupMAKFiles)) {
     CopyListedFiles(project.MakLines, project.ProjectDir, OutputDir, target, host);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/FileBatch.h"
@@ -16,9 +17,11 @@ namespace tidemark {
 // module or on the project file, which the run writes itself (StageFlattenedProject). The
 // temporary files a killed run left in the directory are removed first. False only when the
 // output directory cannot be made or written; an error of a copy (EInOutError) is left to end
-// the run. The output directory becomes an allowed root of the project's paths.
+// the run. The output directory becomes an allowed root of the project's paths. The lookups of
+// paths are cached in cached from the moment the directory is made and cleared, for the run to
+// keep: until its commit no directory changes but by temporary files.
 bool PrepareOutput(TSourceMgt& project, std::string_view OutputDir, const TSettingsStore& settings, THost& host,
-                   TFileBatch& batch);
+                   TFileBatch& batch, std::optional<TCachedLookups>& cached);
 
 // Whether the settings copy the project file into the output directory.
 bool CopiesProjectFile(const TSettingsStore& settings);

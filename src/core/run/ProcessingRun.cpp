@@ -72,15 +72,16 @@ TRunResult ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, TR
   result.OutputDir = options.OutputDir.empty() ? ResolveOutputDir(project, settings) : options.OutputDir;
   const std::string& OutputDir = result.OutputDir;
   TFileBatch batch;
-  if (!options.DryRun && !PrepareOutput(project, OutputDir, settings, host, batch)) {
+  std::optional<TCachedLookups> cached;
+  if (!options.DryRun && !PrepareOutput(project, OutputDir, settings, host, batch, cached)) {
     host.MessageDlg("Unable to create backup...  Operation aborted...", TMsgDlgType::Error, TMsgDlgButtons::OK);
     return result;
   }
 
   const TProgressDisplay progress(host, "Processing...");
   // Nothing of the run is in place before the commit: the directories stay as they were, from
-  // the search for clashing names until then.
-  std::optional<TCachedLookups> cached(std::in_place, project.Paths);
+  // the backups (or the search for clashing names) until then.
+  if (!cached) cached.emplace(project.Paths);
   TModuleStep step(project, settings, run, host, options, OutputDir, batch);
   try {
     if (options.Loop) {

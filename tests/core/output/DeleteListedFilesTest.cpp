@@ -32,7 +32,8 @@ class DeleteListedFilesTest : public test::ProjectFixture {
     settings.SetChecked(Setting::BackupAllFiles, true);
     for (const auto& module : project->Modules) module->Selected = false;
     TFileBatch batch;
-    ASSERT_TRUE(PrepareOutput(*project, dir, settings, host, batch));
+    std::optional<TCachedLookups> cached;
+    ASSERT_TRUE(PrepareOutput(*project, dir, settings, host, batch, cached));
     StageFlattenedProject(*project, dir, batch, host);
     ASSERT_TRUE(batch.Commit().empty());
   }

@@ -69,7 +69,8 @@ class PrepareOutputTest : public test::ProjectFixture {
   // the batch put in place.
   bool Prepare(TSourceMgt& project, const std::string& dir, const TSettingsStore& settings) {
     TFileBatch batch;
-    if (!PrepareOutput(project, dir, settings, host, batch)) return false;
+    std::optional<TCachedLookups> cached;
+    if (!PrepareOutput(project, dir, settings, host, batch, cached)) return false;
     if (CopiesProjectFile(settings)) StageFlattenedProject(project, dir, batch, host);
     EXPECT_TRUE(batch.Commit().empty());
     return true;
