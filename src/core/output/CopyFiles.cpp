@@ -16,8 +16,11 @@ bool IsDirectory(const TDosPaths& paths, std::string_view dir) {
 
 void CopyOne(std::string_view name, std::string_view sourceDir, std::string_view destDir, const TCopyTarget& target) {
   const auto source = target.Paths.ForReading(JoinPath(sourceDir, name));
+  std::error_code ec;
+  // Most companions named are not there: no destination is looked up for them.
+  if (!source || !std::filesystem::is_regular_file(*source, ec)) return;
   const auto destination = target.Paths.ForWriting(JoinPath(destDir, name));
-  if (!source || !destination) return;
+  if (!destination) return;
   // A raw copy there would stand under a styled name until the styled file replaced it.
   if (destination->parent_path() == target.OutputDir &&
       target.Reserved.contains(UpperCase(destination->filename().string()))) {
