@@ -30,8 +30,12 @@ namespace tidemark {
   // The last bytes as words that may overlap, or three bytes: the length is already in the hash.
   // Most lines are short enough to need no loop.
   if (n > 16) {
-    for (; n > 32; p += 16, n -= 16) sixteen(p);
+    for (; n > 48; p += 32, n -= 32) {
+      sixteen(p);
+      sixteen(p + 16);
+    }
     sixteen(p);
+    if (n > 32) sixteen(p + 16);
     sixteen(p + n - 16);
   } else if (n >= 8) {
     h1 = (h1 ^ word(p)) * kFirst;

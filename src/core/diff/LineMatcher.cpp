@@ -142,13 +142,13 @@ bool LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t, bool exac
   std::ptrdiff_t others = 0;
   std::ptrdiff_t laid = 0;
   bool inBlock = false;
-  const auto lay = [&](std::ptrdiff_t number, std::ptrdiff_t line) {
+  const auto lay = [&](std::ptrdiff_t number, std::ptrdiff_t line) __attribute__((always_inline)) {
     symbols[laid] = number;
     lines[laid] = line;
     inBlock = false;
     return laid++;
   };
-  const auto block = [&] {
+  const auto block = [&]() __attribute__((always_inline)) {
     if (!inBlock) lay(-++others, -1);
     inBlock = true;
     return laid - 1;
