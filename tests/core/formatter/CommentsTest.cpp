@@ -106,6 +106,23 @@ TEST(CommentsTest, InLineCommentPlacement) {
   }
 }
 
+TEST(CommentsTest, InLineCommentAfterAnyRunOfBlanks) {
+  // The code's end is found eight blanks at a time from the comment back.
+  TSettingsStore fixed = CommentSettings();
+  fixed.SetNumber(Setting::GrpSingleLineComments, 0);
+  fixed.SetNumber(Setting::GrpInLineComments, 1);
+  TSettingsStore right = fixed;
+  right.SetNumber(Setting::GrpInLineComments, 2);
+  for (std::size_t code = 1; code <= 12; ++code) {
+    for (std::size_t blanks = 0; blanks <= 20; ++blanks) {
+      const std::string x(code, 'x');
+      const std::string line = x + std::string(blanks, ' ') + "' a";
+      EXPECT_EQ(RunPass(fixed, line + "\n").lines, Lines{x + std::string(40 - code, ' ') + "'a"}) << line;
+      EXPECT_EQ(RunPass(right, line + "\n").lines, Lines{x + "    ' a"}) << line;
+    }
+  }
+}
+
 TEST(CommentsTest, InLineCommentOnAFullLineCommentIsLeftAlone) {
   TSettingsStore settings = CommentSettings();
   settings.SetNumber(Setting::GrpSingleLineComments, 0);
