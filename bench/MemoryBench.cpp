@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GeneratedModule.h"
+#include "diff/DiffRows.h"
 #include "formatter/VBSrcFmt.h"
 #include "platform/SilentHost.h"
 #include "platform/TextLines.h"
@@ -57,9 +58,10 @@ std::vector<std::string> NestedIfs(std::size_t depth) {
   return lines;
 }
 
-// One module loaded and through its passes as the run does it; counters in bytes and the peak's
-// multiple.
-void PeakOfPasses(benchmark::State& state, const std::vector<std::string>& source, bool crlf = true) {
+// One module loaded and through its passes as the run does it, and with counted, then the lines
+// check and format count as changed; counters in bytes and the peak's multiple.
+void PeakOfPasses(benchmark::State& state, const std::vector<std::string>& source, bool crlf = true,
+                  bool counted = false) {
   TSettingsStore settings;
   TRunState run;
   TSilentHost host;
@@ -76,6 +78,12 @@ void PeakOfPasses(benchmark::State& state, const std::vector<std::string>& sourc
       formatter.FormatPasses(text.Lines(), "DEEP.BAS");
       styled = 0;
       for (const TLine& line : formatter.OutputLines) styled += line.Text.size() + 2;
+      if (counted) {
+        // As the report counts them: over views of the styled lines, in the matcher's memory,
+        // which a thread keeps from one module to the next.
+        const std::vector<std::string_view> views = ViewsOf(formatter.OutputLines);
+        benchmark::DoNotOptimize(ChangedRowCount(text.Lines(), views));
+      }
     }
     peak = peakBytes - before;
   }
@@ -94,9 +102,15 @@ void BM_NestedIfs(benchmark::State& state) { PeakOfPasses(state, NestedIfs(stati
 void BM_GeneratedModule(benchmark::State& state) { PeakOfPasses(state, bench::GeneratedModule(100'000)); }
 // The same module with lines ended by LF alone.
 void BM_GeneratedModuleLF(benchmark::State& state) { PeakOfPasses(state, bench::GeneratedModule(100'000), false); }
+// The same module with its changed lines counted, as check and format do. Run last, so that the
+// matcher's memory is counted whole.
+void BM_GeneratedModuleCounted(benchmark::State& state) {
+  PeakOfPasses(state, bench::GeneratedModule(100'000), true, true);
+}
 
 BENCHMARK(BM_NestedIfs)->Arg(1'000)->Arg(4'000)->Arg(8'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GeneratedModule)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GeneratedModuleLF)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GeneratedModuleCounted)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
