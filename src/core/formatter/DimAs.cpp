@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "formatter/TextOps.h"
-#include "text/HoldsAnyOf.h"
 #include "text/Literals.h"
 #include "formatter/VBSrcFmt.h"
 
@@ -13,21 +12,29 @@ namespace {
 
 // The position of the blank before the first " As " of t's code: an " as " in the comment or
 // in a string literal is text, and padding it would change what the program prints. One scan
-// stops at the comment, where the code was to be cut and its blanks dropped first: only the
-// blanks, the literals' quotes and number signs and the apostrophe are looked at.
+// stops at the comment, where the code was to be cut and its blanks dropped first.
 int AsPosition(std::string_view t) {
-  constexpr std::size_t npos = std::string_view::npos;
-  for (std::size_t i = FindAnyOf(t, 0, ' ', '"', '#', '\''); i != npos; i = FindAnyOf(t, i, ' ', '"', '#', '\'')) {
-    if (t[i] == '\'') return 0;
-    if (t[i] != ' ') {
-      const std::size_t end = LiteralEnd(t, i);
-      i = end == i ? i + 1 : end;
-    } else if (!StartsWithUpper(t.substr(i), " AS ")) {
-      ++i;
-    } else {
-      // Its last blank is code only when code follows: blanks and a comment would be cut.
-      const std::size_t next = t.find_first_not_of(' ', i + 4);
-      return next != npos && t[next] == '\'' ? 0 : static_cast<int>(i) + 1;
+  for (std::size_t i = 0; i < t.size();) {
+    switch (t[i]) {
+      case '\'':
+        return 0;
+      case '"':
+      case '#': {
+        const std::size_t end = LiteralEnd(t, i);
+        i = end == i ? i + 1 : end;
+        break;
+      }
+      case ' ':
+        if (StartsWithUpper(t.substr(i), " AS ")) {
+          // Its last blank is code only when code follows: blanks and a comment would be cut.
+          const std::size_t next = t.find_first_not_of(' ', i + 4);
+          return next != std::string_view::npos && t[next] == '\'' ? 0 : static_cast<int>(i) + 1;
+        }
+        ++i;
+        break;
+      default:
+        ++i;
+        break;
     }
   }
   return 0;
