@@ -29,10 +29,11 @@ void TVBSrcFormatter::CheckText(const std::string& context, std::string& text) {
 }
 
 void TVBSrcFormatter::SpellCheckLiterals(std::string& p) {
-  const std::string context = p;
-  // Only the code part: a double quote in the comment opens no literal.
+  // Only the code part: a double quote in the comment opens no literal. Most lines hold none,
+  // and are not copied.
   const std::size_t codeEnd = std::min(CommentStart(p), p.size());
   if (p.find('"') >= codeEnd) return;
+  const std::string context = p;
   std::string out;
   std::size_t copied = 0;
   for (std::size_t i = 0; i < codeEnd;) {
