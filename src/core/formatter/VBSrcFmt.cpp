@@ -23,10 +23,17 @@ constexpr std::string_view kOptionExplicitLine =
 
 bool IsOptionExplicitLine(std::string_view p) { return p.substr(0, kOptionExplicit.size()) == kOptionExplicit; }
 
-// A line that opens and closes no block and begins with none of the characters IndentFor's
-// other rules look at (the I of a single-line If, the O of Option Explicit, a lone _) stays
-// at the level: most lines are told so without the call.
-bool KeepsLevel(const TVBSrcFormatter::TLineFacts& line) {
+// A line the indentation takes for one that opens and closes no block and that begins with
+// neither of the characters IndentFor's other rules look at (the O of Option Explicit, a lone
+// _) stays at the level: most lines are told so without the call. So does a line of no kind
+// that begins with no I either, the kind the indentation takes it for being its own.
+bool KeepsLevel(TStatementKind levelKind, const TVBSrcFormatter::TLineFacts& line) {
+  if (levelKind != skNone) return false;
+  const std::string_view t = line.Code();
+  return t.empty() || (t[0] != 'O' && t[0] != '_');
+}
+
+bool KeepsLevelByKind(const TVBSrcFormatter::TLineFacts& line) {
   if (line.Kind != skNone) return false;
   const std::string_view t = line.Code();
   return t.empty() || (t[0] != 'I' && t[0] != 'i' && t[0] != 'O' && t[0] != '_');
@@ -156,13 +163,24 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // The kind of the line, found once: the steps until the comment step change only its
     // indentation, or rewrite a Next as a Next.
     line.Blanks = line.Text.data() == text.data() ? look.Blanks : BlanksAtStart(line.Text);
+    // A line known from the pass before comes with the kind the indentation takes it for, all a
+    // pass after the first needs of its kind.
     line.Kind = known.Known() ? known.Kind() : ClassifyCode(line.Code());
     TStatementKind kind = line.Kind;
     // Neither hook does anything for a line that opens and closes no block: most lines.
     if (kind != skNone) BeforeLineHook(line.Text, kind, Pass);
     bool emit = true;
     // The working text, copied once: with its new indentation when the lines are indented.
-    int indent = !indenting ? static_cast<int>(line.Blanks) : KeepsLevel(line) ? IndentLevel : IndentFor(line);
+    TStatementKind levelKind = line.Kind;
+    int indent = static_cast<int>(line.Blanks);
+    if (indenting) {
+      if (!known.Known() && KeepsLevelByKind(line)) {
+        indent = IndentLevel;
+      } else {
+        if (!known.Known()) levelKind = LevelKind(line);
+        indent = KeepsLevel(levelKind, line) ? IndentLevel : IndentFor(levelKind, line);
+      }
+    }
     // A line that is all comment is made where the comment step puts it.
     const bool commentLine = line.Comment == line.Blanks;
     if (commentLine) indent = CommentLineIndent(indent);
@@ -253,7 +271,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
       // unless a step (or the spelling) rewrote it or it may continue from its indentation (a
       // lone _).
       const bool knowable = plain && !rewritten && blanks <= 0xFF && (code.empty() || code[0] != '_');
-      Known.Keep(static_cast<std::size_t>(i), knowable ? TKnownLine(line.Kind, blanks, continues) : TKnownLine());
+      Known.Keep(static_cast<std::size_t>(i), knowable ? TKnownLine(levelKind, blanks, continues) : TKnownLine());
     }
     if (Pass == 0) {
       if (rewritten) kind = ClassifyStatement(p);
@@ -334,13 +352,17 @@ void TVBSrcFormatter::AfterLineHook(const std::string& p, TStatementKind kind, s
   AppendBlankLinesAfter(kind);
 }
 
-int TVBSrcFormatter::IndentFor(const TLineFacts& line) {
-  TStatementKind kind = line.Kind;
+TStatementKind TVBSrcFormatter::LevelKind(const TLineFacts& line) {
   const std::string_view t = line.Code();
   // Only a line that begins with an I can be a single-line If; the test is dearer.
-  if (!t.empty() && (t[0] == 'I' || t[0] == 'i') && IsSingleLineIfCode(line.CodeBeforeComment())) return IndentLevel;
+  if (!t.empty() && (t[0] == 'I' || t[0] == 'i') && IsSingleLineIfCode(line.CodeBeforeComment())) return skNone;
   // A loop closed on its own line opens no block.
-  if (kind == skFor && ClosesOwnLoop(t)) kind = skNone;
+  if (line.Kind == skFor && ClosesOwnLoop(t)) return skNone;
+  return line.Kind;
+}
+
+int TVBSrcFormatter::IndentFor(TStatementKind kind, const TLineFacts& line) {
+  const std::string_view t = line.Code();
   switch (kind) {
     case skEndFunction: case skEndSub: case skEndIf: case skEndSelect:
     case skLoop: case skWend: case skNext: case skEndType:

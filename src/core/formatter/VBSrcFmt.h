@@ -67,8 +67,12 @@ class TVBSrcFormatter {
       return Comment == std::string_view::npos ? Code() : Text.substr(Blanks, Comment - Blanks);
     }
   };
-  // Indentation: the blanks the line is written after, moving IndentLevel past the line.
-  int IndentFor(const TLineFacts& line);
+  // Indentation: the blanks the line is written after, moving IndentLevel past the line, which
+  // the indentation takes for a line of levelKind (LevelKind).
+  int IndentFor(TStatementKind levelKind, const TLineFacts& line);
+  // The kind the indentation takes the line for: a single-line If, and a For closed on its own
+  // line, open no block.
+  static TStatementKind LevelKind(const TLineFacts& line);
   void AdjustIndent(TStatementKind kind);
   int IndentLevel = 0;
 
@@ -101,8 +105,9 @@ class TVBSrcFormatter {
   void FormatLines(const TInputLines& InputLines, TLines* spare, int Pass, bool carry = false);
 
   // What a pass of FormatPasses learnt of each line it left in OutputLines, for the next pass,
-  // which reads those lines again: of a line with no tab, apostrophe or colon, its kind,
-  // indentation and continuation. Kept only when every output line stands at the index of its
+  // which reads those lines again: of a line with no tab, apostrophe or colon, the kind the
+  // indentation takes it for (all a later pass needs of its kind), its indentation and its
+  // continuation. Kept only when every output line stands at the index of its
   // input line: no line dropped, split or added, which would add lines (no step removes one);
   // the alignment, which pads lines already made, forgets them.
   class TKnownLine {
