@@ -1,6 +1,7 @@
 #include "text/Literals.h"
 
 #include "text/CaseBlind.h"
+#include "text/HoldsAnyOf.h"
 
 namespace tidemark {
 
@@ -44,8 +45,15 @@ std::size_t LiteralEndSlow(std::string_view code, std::size_t at) {
   return close + 1;
 }
 
-std::size_t CommentFrom(std::string_view s, std::size_t apostrophe) {
-  return FindCharOutsideLiteralsFrom(s, 0, '\'', apostrophe, [](std::size_t) { return true; });
+std::size_t CommentFrom(std::string_view s) {
+  // The apostrophes, quotes and number signs are found in one search, many at a time: most
+  // lines hold no literal before their comment.
+  for (std::size_t i = 0;;) {
+    const std::size_t at = FindAnyOf(s, i, '\'', '"', '#', '\'');
+    if (at == npos || s[at] == '\'') return at;
+    const std::size_t end = LiteralEnd(s, at);
+    i = end == at ? at + 1 : end;
+  }
 }
 
 bool IsInsideLiteral(std::string_view code, std::size_t index) {

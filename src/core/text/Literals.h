@@ -105,14 +105,13 @@ std::size_t FindCharOutsideLiterals(std::string_view code, std::size_t from, cha
   return FindCharOutsideLiteralsFrom(code, from, c, code.find(c, from), take);
 }
 
-// The comment that begins at or after the apostrophe s[apostrophe], the line's first.
-std::size_t CommentFrom(std::string_view s, std::size_t apostrophe);
+// CommentStart of a line that holds an apostrophe.
+std::size_t CommentFrom(std::string_view s);
 
 // The index of the apostrophe that begins the line's comment; npos when it has none. Asked of
 // every line, most of which hold no apostrophe at all.
 inline std::size_t CommentStart(std::string_view s) {
-  const std::size_t apostrophe = s.find('\'');
-  return apostrophe == std::string_view::npos ? apostrophe : CommentFrom(s, apostrophe);
+  return s.find('\'') == std::string_view::npos ? std::string_view::npos : CommentFrom(s);
 }
 
 // code[index] stands inside a literal (its closing quote included, its opening one not).

@@ -74,12 +74,17 @@ TEST(LiteralsTest, TheSearchForACharacterAgreesWithTheScan) {
       R"(")",
       "#",
       "a:b:c:,,,''",
+      R"(Print #1, "it's a long line: more than thirty-two", #1/2/1994# ' and a comment)",
+      R"(                                        s = "'" & "" ' c)",
   };
   for (const std::string_view line : lines) {
     for (const char c : {'\'', ':', ','}) {
       const auto scan = [&](std::size_t from) {
         return FindOutsideLiterals(line, from, [&](std::size_t i) { return line[i] == c && !IsNamedArgumentColon(line, i); });
       };
+      if (c == '\'') {
+        EXPECT_EQ(CommentStart(line), scan(0)) << '[' << line << ']';
+      }
       const auto search = [&](std::size_t from) {
         return FindCharOutsideLiterals(line, from, c, [&](std::size_t i) { return !IsNamedArgumentColon(line, i); });
       };
@@ -185,6 +190,30 @@ TEST(ContinuationTest, ABlankAndAnUnderscoreAtTheEndOfTheCode) {
   EXPECT_FALSE(ContinuesLine("    ' note"));    // no code before the comment
   EXPECT_TRUE(ContinuesLine("  _   ' note"));   // a lone underscore is code
   EXPECT_TRUE(ContinuesLine("    ' note _"));
+}
+
+// The step back over the blanks before a comment, eight at a time, ends where the step back
+// over each character ends: any number of blanks and tabs, a tab at every place, on code that
+// ends with « _», «_» or a letter, before a comment or at the end of the line.
+TEST(ContinuationTest, TheBlanksBeforeTheCommentAreSteppedOverAsOneByOne) {
+  const auto byEach = [](std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text.size() >= 2 && text.back() == '_' && (text[text.size() - 2] == ' ' || text[text.size() - 2] == '\t');
+  };
+  for (const std::string_view code : {"x = a _", "x = a_", "x = a", "_", " _", "\t_", "a = \"b _"}) {
+    for (std::size_t blanks = 0; blanks <= 40; ++blanks) {
+      for (std::size_t tab = 0; tab <= blanks; ++tab) {
+        std::string gap(blanks, ' ');
+        if (tab < blanks) gap[tab] = '\t';
+        const std::string atEnd = std::string(code) + gap;
+        const std::string beforeComment = atEnd + "' note";
+        const bool literal = code.find('"') != std::string_view::npos;
+        EXPECT_EQ(ContinuesCode(atEnd), byEach(atEnd) && !literal) << '[' << atEnd << ']';
+        EXPECT_EQ(ContinuesCode(beforeComment), byEach(atEnd) && !literal) << '[' << beforeComment << ']';
+        EXPECT_EQ(ContinuesLine("x = 1 '" + atEnd), byEach(atEnd)) << '[' << atEnd << ']';
+      }
+    }
+  }
 }
 
 TEST(DeclarationsTest, TheOpeningWordsWhateverTheIndentation) {
