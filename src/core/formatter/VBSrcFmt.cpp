@@ -292,20 +292,26 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
 TVBSrcFormatter::TModuleStart TVBSrcFormatter::FindModuleStart(const TInputLines& InputLines) {
   const int N = static_cast<int>(InputLines.size());
   const auto normalized = [&](int i) { return NormalizeLine(InputLines.Text(static_cast<std::size_t>(i)), Run.TabWidth); };
+  // The line with its tabs expanded, copied only when it holds one.
+  std::string expanded;
+  const auto read = [&](int i) {
+    const std::string_view text = InputLines.Text(static_cast<std::size_t>(i));
+    if (text.find('\t') == std::string_view::npos) return text;
+    expanded = NormalizeLine(text, Run.TabWidth);
+    return std::string_view(expanded);
+  };
   TModuleStart start;
   int first = 0;
   for (; first < N && !Run.RunCancelled; ++first) {
     Host.ProcessMessages();
-    if (IsProcedureStart(ClassifyStatement(Trim(normalized(first))))) break;
+    if (IsProcedureStart(ClassifyStatement(TrimView(read(first))))) break;
   }
   if (!Run.RunCancelled) {
     // Option Explicit is looked for above the "End" of a description too: indenting a bare
     // "End" statement to column 0 makes the next pass take it for the end of the description,
     // and that pass must still see the Option Explicit inserted before it.
     const int last = first < N ? first : N - 1;
-    for (int j = last; j >= 0 && !start.OptionExplicitFound; --j) {
-      start.OptionExplicitFound = IsOptionExplicitLine(normalized(j));
-    }
+    for (int j = last; j >= 0 && !start.OptionExplicitFound; --j) start.OptionExplicitFound = IsOptionExplicitLine(read(j));
     if (N > 0 && MayHaveDescription(ModuleKind, InputLines.Text(0))) {
       start.FormStart = static_cast<int>(DescriptionEndAbove(
           static_cast<std::size_t>(first), static_cast<std::size_t>(N), [&](std::size_t j) { return normalized(static_cast<int>(j)); }));
