@@ -59,9 +59,8 @@ bool TVBSrcFormatter::TrackLoops(std::string& p, std::size_t& comment) {
     return false;
   }
   if (!IsNextStatement(code)) return false;
-  // A Next without a comma closes one loop, and p is a Next as its code is unless a comment
-  // follows (« Next'x » is none).
-  const int closed = code.find(',') == std::string_view::npos ? 1 : LoopsClosedBy(code);
+  // p is a Next as its code is unless a comment follows (« Next'x » is none).
+  const int closed = LoopsClosedBy(code);
   // A rewritten Next closes the loops its new text names.
   if (closed == 1 && (comment == std::string::npos || IsNextStatement(p)) && RewriteNext(p, code, comment)) {
     comment = CommentStart(p);

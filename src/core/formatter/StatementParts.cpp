@@ -95,6 +95,8 @@ std::size_t ListComma(std::string_view code, std::size_t from) {
 }
 
 int LoopsClosedBy(std::string_view nextStatement) {
+  // Most hold no comma at all: one loop, told without the list scan.
+  if (nextStatement.find(',') == npos) return 1;
   int closed = 1;
   for (std::size_t c = ListComma(nextStatement, 0); c != npos; c = ListComma(nextStatement, c + 1)) ++closed;
   return closed;
