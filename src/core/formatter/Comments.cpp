@@ -1,9 +1,6 @@
 // Comment layout: the column of full-line comments, the place of in-line comments, and the
 // block lines that frame a long run of full-line comments.
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -22,22 +19,6 @@ enum : int { kSingleLeaveAsIs, kSingleFixedColumn, kSinglePriorIndent, kSingleNe
 enum : int { kInLineLeaveAsIs, kInLineFixedColumn, kInLineToTheRight, kInLineRemove };
 // Items of GrpInLineCommentsFixedColUnavail.
 enum : int { kUnavailToTheRight, kUnavailPreviousLine, kUnavailNextLine, kUnavailRemove };
-
-// The length of s less the blanks it ends with, found eight at a time: the code before an
-// in-line comment is often followed by a wide run of them.
-std::size_t LengthBeforeBlanks(std::string_view s) {
-  constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
-  std::size_t n = s.size();
-  for (std::uint64_t word = 0; n >= 8; n -= 8) {
-    std::memcpy(&word, s.data() + n - 8, 8);
-    if (const std::uint64_t other = word ^ kEightBlanks; other != 0) {
-      const int bit = std::endian::native == std::endian::little ? std::countl_zero(other) : std::countr_zero(other);
-      return n - static_cast<std::size_t>(bit / 8);
-    }
-  }
-  while (n > 0 && s[n - 1] == ' ') --n;
-  return n;
-}
 
 std::string Comment(int blanks, std::string_view text) {
   const std::size_t n = static_cast<std::size_t>(blanks > 0 ? blanks : 0);

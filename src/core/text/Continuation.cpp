@@ -1,9 +1,5 @@
 #include "text/Continuation.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
-
 #include "text/Literals.h"
 
 namespace tidemark {
@@ -12,27 +8,10 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Where s ends less its trailing blanks and tabs. The blanks before an in-line comment that
-// stands at its column are many: eight are stepped over at a time, the last that is no space
-// found by its bit.
+// Where s ends less its trailing blanks and tabs.
 std::size_t EndLessBlanks(std::string_view s) {
-  constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
-  std::size_t end = s.size();
-  while (end >= 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, s.data() + end - 8, 8);
-    const std::uint64_t other = word ^ kEightBlanks;
-    if (other == 0) {
-      end -= 8;
-      continue;
-    }
-    const int last = std::endian::native == std::endian::little ? (63 - std::countl_zero(other)) / 8
-                                                                  : 7 - std::countr_zero(other) / 8;
-    end = end - 8 + static_cast<std::size_t>(last) + 1;
-    if (s[end - 1] != '\t') return end;
-    --end;
-  }
-  while (end > 0 && IsBlank(s[end - 1])) --end;
+  std::size_t end = LengthBeforeBlanks(s);
+  while (end > 0 && s[end - 1] == '\t') end = LengthBeforeBlanks(s.substr(0, end - 1));
   return end;
 }
 
