@@ -46,12 +46,13 @@ int CreateTemporary(const std::filesystem::path& destination, std::filesystem::p
 
 }  // namespace
 
-int WriteTemporary(const std::filesystem::path& destination, std::string_view bytes,
-                   std::filesystem::path& temporary) {
-  std::optional<mode_t> keptMode;
-  struct stat st {};
-  if (::lstat(destination.c_str(), &st) == 0 && S_ISREG(st.st_mode)) keptMode = st.st_mode & 07777;
+std::optional<mode_t> KeptMode(const struct stat* held) {
+  if (!held || !S_ISREG(held->st_mode)) return std::nullopt;
+  return held->st_mode & 07777;
+}
 
+int WriteTemporary(const std::filesystem::path& destination, std::string_view bytes,
+                   std::optional<mode_t> keptMode, std::filesystem::path& temporary) {
   const int fd = CreateTemporary(destination, temporary);
   if (fd < 0) return -1;
   std::error_code ec = WriteAll(fd, bytes);
@@ -74,7 +75,8 @@ bool IsTemporaryName(std::string_view name) {
 
 std::error_code WriteFileAtomically(const std::filesystem::path& destination, std::string_view bytes) {
   std::filesystem::path tmp;
-  const int fd = WriteTemporary(destination, bytes, tmp);
+  struct stat st {};
+  const int fd = WriteTemporary(destination, bytes, KeptMode(::lstat(destination.c_str(), &st) == 0 ? &st : nullptr), tmp);
   if (fd < 0) return LastError();
   std::error_code ec;
   // Without the flush a crash soon after the rename can leave an empty file in place.

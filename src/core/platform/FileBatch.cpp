@@ -51,11 +51,9 @@ void SyncDirectory(const fs::path& dir) {
   ::close(fd);
 }
 
-bool HoldsBytes(const fs::path& file, std::string_view bytes) {
-  struct stat st {};
-  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != bytes.size()) {
-    return false;
-  }
+// st: the file's lstat, or none when nothing is there.
+bool HoldsBytes(const fs::path& file, const struct stat* st, std::string_view bytes) {
+  if (!st || !S_ISREG(st->st_mode) || static_cast<std::size_t>(st->st_size) != bytes.size()) return false;
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return false;
   std::string held(bytes.size(), '\0');
@@ -91,9 +89,11 @@ TFileBatch::~TFileBatch() {
 std::error_code TFileBatch::Stage(const fs::path& destination, std::string_view bytes) {
   // A file that already holds these bytes is left as it is: a run over its own output then
   // costs no write, no flush and no rename.
-  if (!Staged(destination) && HoldsBytes(destination, bytes)) return {};
+  struct stat st {};
+  const struct stat* held = ::lstat(destination.c_str(), &st) == 0 ? &st : nullptr;
+  if (!Staged(destination) && HoldsBytes(destination, held, bytes)) return {};
   fs::path temporary;
-  const int fd = WriteTemporary(destination, bytes, temporary);
+  const int fd = WriteTemporary(destination, bytes, KeptMode(held), temporary);
   if (fd < 0) return LastError();
   const std::optional<std::size_t> ticket = HandToFlusher(fd);
   if (!ticket && ::close(fd) != 0) {
