@@ -1,6 +1,7 @@
 // Comment layout: the column of full-line comments, the place of in-line comments, and the
 // block lines that frame a long run of full-line comments.
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -108,11 +109,9 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p, std::size_t comment) {
 void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
   if (!Checked(Setting::SingleLineCommentBlocks)) return;
   const auto qty = static_cast<std::size_t>(std::max(Number(Setting::SingleLineCommentGroupQty), 1));
-  const std::string blockText =
-      RepeatText(Settings.Text(Setting::SingleLineCommentBlockCharacters), Number(Setting::SingleLineCommentBlockCharacterTotal));
-  // Tabs among the block characters are expanded as the next run expands them, so that it
-  // knows the frame for its own; without one the block line is as built.
-  const bool blockTabs = blockText.find('\t') != std::string::npos;
+  // The block text is made for the first run long enough: most modules have none.
+  std::optional<std::string> blockText;
+  bool blockTabs = false;
   const auto isComment = [](const std::string& line) {
     const std::string_view t = TrimLeftView(line);
     return !t.empty() && t.front() == '\'';
@@ -139,7 +138,14 @@ void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
     i = end;
     if (end == size || end - start < qty) continue;
     const std::string& last = OutputLines[end - 1].Text;
-    std::string block = Comment(LeadingBlanks(last), blockText);
+    if (!blockText) {
+      blockText = RepeatText(Settings.Text(Setting::SingleLineCommentBlockCharacters),
+                             Number(Setting::SingleLineCommentBlockCharacterTotal));
+      // Tabs among the block characters are expanded as the next run expands them, so that it
+      // knows the frame for its own; without one the block line is as built.
+      blockTabs = blockText->find('\t') != std::string::npos;
+    }
+    std::string block = Comment(LeadingBlanks(last), *blockText);
     if (blockTabs) block = NormalizeLine(block, Run.TabWidth);
     // Only the run's last line is looked at: a run that already ends with this block line was
     // framed by an earlier run of the program. Nothing goes after a line that goes on on the
