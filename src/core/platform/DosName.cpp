@@ -3,9 +3,14 @@
 namespace tidemark {
 namespace {
 
+// By hand: find_last_of searched its set of three for each character, and a project file
+// asks this several times of each line.
 std::size_t NameStart(std::string_view path) {
-  const std::size_t last = path.find_last_of("\\/:");
-  return last == std::string_view::npos ? 0 : last + 1;
+  for (std::size_t i = path.size(); i > 0; --i) {
+    const char c = path[i - 1];
+    if (c == '\\' || c == '/' || c == ':') return i;
+  }
+  return 0;
 }
 
 }  // namespace

@@ -53,9 +53,11 @@ bool NamesModuleFile(std::string_view line) {
 std::vector<std::optional<TModuleFileState>> CheckModuleFiles(const TSourceMgt& project, unsigned jobs) {
   const std::vector<std::string>& lines = project.MakLines;
   std::vector<std::optional<TModuleFileState>> states(lines.size());
-  LookUpEachDirectory(project.Paths, lines.size(), [&](std::size_t i) {
-    return NamesModuleFile(lines[i]) ? project.LinePath(lines[i]) : std::string();
-  });
+  // A line's path lies below the project's directory or is the line: lines of the same
+  // directory part name the same directory. A line of another kind is looked up harmlessly.
+  LookUpEachDirectory(
+      project.Paths, lines.size(), [&](std::size_t i) { return DirectoryPart(lines[i]); },
+      [&](std::size_t i) { return project.LinePath(lines[i]); });
   std::atomic<std::size_t> next = 0;
   const auto check = [&] {
     for (std::size_t i = next++; i < lines.size(); i = next++) {

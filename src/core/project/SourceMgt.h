@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/DosName.h"
 #include "platform/DosPath.h"
 #include "project/VBModule.h"
 
@@ -41,17 +40,16 @@ class TSourceMgt {
   static void UnloadText(TVBModule& module);
 };
 
-// Reads, under cached lookups, one of the paths of each directory that pathOf(0 .. count - 1)
-// names (an empty path names none), ahead of jobs that read them all side by side: a job's
-// lookup that finds its directory in the cache shares the cache's lock, while the first in a
-// directory takes it alone, and every job that came meanwhile then takes it alone in turn.
-template <class TPathOf>
-void LookUpEachDirectory(const TDosPaths& paths, std::size_t count, const TPathOf& pathOf) {
-  std::set<std::string, std::less<>> seen;
+// Reads, under cached lookups, pathOf(i) for one i of each directory that dirOf(0 .. count - 1)
+// tells apart (a view that lives as long as the call), ahead of jobs that read all the paths
+// side by side: a job's lookup that finds its directory in the cache shares the cache's lock,
+// while the first in a directory takes it alone, and every job that came meanwhile then takes
+// it alone in turn.
+template <class TDirOf, class TPathOf>
+void LookUpEachDirectory(const TDosPaths& paths, std::size_t count, const TDirOf& dirOf, const TPathOf& pathOf) {
+  std::set<std::string_view> seen;
   for (std::size_t i = 0; i < count; ++i) {
-    const auto& path = pathOf(i);
-    if (path.empty() || !seen.emplace(DirectoryPart(path)).second) continue;
-    paths.ForReading(path);
+    if (seen.insert(dirOf(i)).second) paths.ForReading(pathOf(i));
   }
 }
 

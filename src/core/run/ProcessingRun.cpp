@@ -7,6 +7,7 @@
 #include "output/DirectoryListing.h"
 #include "output/FlattenProjectFile.h"
 #include "output/PrepareOutput.h"
+#include "platform/DosName.h"
 #include "platform/FileBatch.h"
 #include "platform/FileOps.h"
 #include "platform/InOutError.h"
@@ -89,8 +90,9 @@ TRunResult ProcessingRun(TSourceMgt& project, const TSettingsStore& settings, TR
       for (auto& module : project.Modules) {
         if (module->Selected) ticked.push_back(module.get());
       }
-      LookUpEachDirectory(project.Paths, ticked.size(),
-                          [&](std::size_t i) -> const std::string& { return ticked[i]->SourcePath; });
+      LookUpEachDirectory(
+          project.Paths, ticked.size(), [&](std::size_t i) { return DirectoryPart(ticked[i]->SourcePath); },
+          [&](std::size_t i) -> const std::string& { return ticked[i]->SourcePath; });
       options.Loop->Run(ticked, step);
     } else {
       for (auto& module : project.Modules) {
