@@ -11,19 +11,32 @@ bool IsTextChar(char c) {
   return std::string_view("\r\n !'/\\#*.").find(c) != std::string_view::npos;
 }
 
+namespace {
+
+// Looked for without a way out early, a byte-wide mark for many bytes at once, which the
+// compiler makes a few instructions for many bytes: text is the rule. Made twice where the
+// processor may have AVX2, which then takes twice the bytes at once (chosen as the program
+// starts): each module's head is tested when the project is read and again when it is loaded.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+bool HoldsControlBytes(const char* bytes, std::size_t size) {
+  unsigned char controls = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    controls |= static_cast<unsigned char>((c < 32) & (c != '\t') & (c != '\r') & (c != '\n'));
+  }
+  return controls != 0;
+}
+
+}  // namespace
+
 bool IsTextBytes(std::string_view bytes) {
   if (bytes.empty() || !IsTextChar(bytes.front())) return false;
   const std::size_t end = std::min(bytes.size(), TextTestSize);
   // The end-of-file mark may end the text.
   const std::size_t tested = end == bytes.size() && bytes.back() == 26 ? end - 1 : end;
-  // Looked for without a way out early, a byte-wide mark for many bytes at once, which the
-  // compiler makes a few instructions for many bytes: text is the rule.
-  unsigned char controls = 0;
-  for (std::size_t i = 0; i < tested; ++i) {
-    const auto c = static_cast<unsigned char>(bytes[i]);
-    controls |= static_cast<unsigned char>((c < 32) & (c != '\t') & (c != '\r') & (c != '\n'));
-  }
-  return controls == 0;
+  return !HoldsControlBytes(bytes.data(), tested);
 }
 
 bool IsTextFile(const std::filesystem::path& path) {

@@ -22,17 +22,22 @@ TEST(IsTextChar, AcceptsLettersDigitsLineEndsBlankAndSevenMarks) {
   EXPECT_EQ(accepted, "\n\r !#'*./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ\\abcdefghijklmnopqrstuvwxyz");
 }
 
-// The bytes are looked at eight at a time: every byte value, at every place of a word and
-// among neighbours of either half of the byte range, is told as one at a time would tell it.
+// The bytes are looked at many at a time: every byte value, at every place of a text shorter
+// than one step and of one of a few steps (16 or 32 bytes), and among neighbours of either half
+// of the byte range, is told as one at a time would tell it.
 TEST(IsTextBytes, TellsEveryByteWhereverItStandsInAWord) {
   for (int value = 0; value < 256; ++value) {
     const auto c = static_cast<char>(value);
     const bool allowed = value >= 32 || c == '\t' || c == '\r' || c == '\n';
     for (const char neighbour : {'x', '\xff', '\x80', ' '}) {
-      for (std::size_t at = 1; at < 20; ++at) {
-        std::string bytes = "'" + std::string(24, neighbour);
-        bytes[at] = c;
-        EXPECT_EQ(IsTextBytes(bytes), allowed) << value << " at " << at << " among " << int(neighbour);
+      for (const std::size_t size : {25, 101}) {
+        for (std::size_t at = 1; at < size; ++at) {
+          std::string bytes = "'" + std::string(size - 1, neighbour);
+          bytes[at] = c;
+          // The end-of-file mark may end the text.
+          const bool endMark = value == 26 && at == size - 1;
+          EXPECT_EQ(IsTextBytes(bytes), allowed || endMark) << value << " at " << at << " of " << size << " among " << int(neighbour);
+        }
       }
     }
   }
