@@ -1,7 +1,7 @@
 // Blank-line rules (pass 0 only): under "Use Below Rules" and "Remove All Blank Lines" the
 // blank input lines are dropped; under "Use Below Rules" the rule table puts a fixed number of
 // empty lines before and after each kind of block statement.
-#include <optional>
+#include <array>
 
 #include "formatter/TextOps.h"
 #include "formatter/VBSrcFmt.h"
@@ -14,28 +14,30 @@ constexpr int kUseBelowRules = 1;
 constexpr int kRemoveAllBlankLines = 2;
 
 struct TBlankLineRule {
-  Setting before;
-  Setting after;
+  bool applies = false;
+  Setting before{};
+  Setting after{};
 };
 
-std::optional<TBlankLineRule> RuleFor(TStatementKind kind) {
-  switch (kind) {
-    case skIf: return TBlankLineRule{Setting::BlankLinesIfThenBefore, Setting::BlankLinesIfThenAfter};
-    case skElse:
-    case skElseIf: return TBlankLineRule{Setting::BlankLinesElseBefore, Setting::BlankLinesElseAfter};
-    case skEndIf: return TBlankLineRule{Setting::BlankLinesEndIfBefore, Setting::BlankLinesEndIfAfter};
-    case skSelectCase: return TBlankLineRule{Setting::BlankLinesSelectBefore, Setting::BlankLinesSelectAfter};
-    case skCase: return TBlankLineRule{Setting::BlankLinesCaseBefore, Setting::BlankLinesCaseAfter};
-    case skEndSelect: return TBlankLineRule{Setting::BlankLinesEndSelectBefore, Setting::BlankLinesEndSelectAfter};
-    case skDo: return TBlankLineRule{Setting::BlankLinesDoBefore, Setting::BlankLinesDoAfter};
-    case skLoop: return TBlankLineRule{Setting::BlankLinesLoopBefore, Setting::BlankLinesLoopAfter};
-    case skWhile: return TBlankLineRule{Setting::BlankLinesWhileBefore, Setting::BlankLinesWhileAfter};
-    case skWend: return TBlankLineRule{Setting::BlankLinesWendBefore, Setting::BlankLinesWendAfter};
-    case skFor: return TBlankLineRule{Setting::BlankLinesForBefore, Setting::BlankLinesForAfter};
-    case skNext: return TBlankLineRule{Setting::BlankLinesNextBefore, Setting::BlankLinesNextAfter};
-    default: return std::nullopt;
-  }
-}
+// The rule of each kind of line, read by its kind at every block line.
+constexpr auto kRules = [] {
+  std::array<TBlankLineRule, skNone + 1> rules{};
+  const auto rule = [&rules](TStatementKind kind, Setting before, Setting after) { rules[kind] = {true, before, after}; };
+  rule(skIf, Setting::BlankLinesIfThenBefore, Setting::BlankLinesIfThenAfter);
+  rule(skElse, Setting::BlankLinesElseBefore, Setting::BlankLinesElseAfter);
+  rule(skElseIf, Setting::BlankLinesElseBefore, Setting::BlankLinesElseAfter);
+  rule(skEndIf, Setting::BlankLinesEndIfBefore, Setting::BlankLinesEndIfAfter);
+  rule(skSelectCase, Setting::BlankLinesSelectBefore, Setting::BlankLinesSelectAfter);
+  rule(skCase, Setting::BlankLinesCaseBefore, Setting::BlankLinesCaseAfter);
+  rule(skEndSelect, Setting::BlankLinesEndSelectBefore, Setting::BlankLinesEndSelectAfter);
+  rule(skDo, Setting::BlankLinesDoBefore, Setting::BlankLinesDoAfter);
+  rule(skLoop, Setting::BlankLinesLoopBefore, Setting::BlankLinesLoopAfter);
+  rule(skWhile, Setting::BlankLinesWhileBefore, Setting::BlankLinesWhileAfter);
+  rule(skWend, Setting::BlankLinesWendBefore, Setting::BlankLinesWendAfter);
+  rule(skFor, Setting::BlankLinesForBefore, Setting::BlankLinesForAfter);
+  rule(skNext, Setting::BlankLinesNextBefore, Setting::BlankLinesNextAfter);
+  return rules;
+}();
 
 }  // namespace
 
@@ -55,18 +57,18 @@ void TVBSrcFormatter::AppendBlankLines(int n) {
 }
 
 void TVBSrcFormatter::AppendBlankLinesBefore(TStatementKind kind) {
-  // Most lines open or close no block: no rule is looked up for them.
-  if (Number(Setting::GrpBlankLines) != kUseBelowRules || kind == skNone) return;
-  if (const auto rule = RuleFor(kind)) {
-    const int n = Number(rule->before);
+  // A procedure's or a Type's lines, and a line that is no block line, have none.
+  if (Number(Setting::GrpBlankLines) != kUseBelowRules) return;
+  if (const TBlankLineRule& rule = kRules[kind]; rule.applies) {
+    const int n = Number(rule.before);
     AppendBlankLines(n);
     BlankLinesBefore = static_cast<std::size_t>(n > 0 ? n : 0);
   }
 }
 
 void TVBSrcFormatter::AppendBlankLinesAfter(TStatementKind kind) {
-  if (Number(Setting::GrpBlankLines) != kUseBelowRules || kind == skNone) return;
-  if (const auto rule = RuleFor(kind)) AppendBlankLines(Number(rule->after));
+  if (Number(Setting::GrpBlankLines) != kUseBelowRules) return;
+  if (const TBlankLineRule& rule = kRules[kind]; rule.applies) AppendBlankLines(Number(rule.after));
 }
 
 }  // namespace tidemark
