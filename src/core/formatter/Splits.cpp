@@ -113,48 +113,48 @@ bool TVBSrcFormatter::SplitLine(const std::string& p, TSplitsOn on) {
   const bool maybeIf = on.Ifs && (t[0] | 0x20) == 'i';
   const bool comma = on.Lists && t.find(',') != npos;
   const bool colon = on.Statements && t.find(':') != npos;
-  // The line's code, found once. It holds no comment, so the If and statement tests read it as
-  // they would read the line; the colon may have been the comment's.
-  const std::string_view code = CodeOf(t);
+  // The line's comment and code, found once for every split. The code holds no comment, so
+  // the If and statement tests read it as they would read the line; the colon may have been
+  // the comment's.
+  const std::size_t comment = CommentStart(p);
+  const std::string_view code = CodeOf(p, comment);
   const bool list = comma && DeclarationHeadOf(code).Kind != TDeclarationKind::None;
   // A split that declines its line (an If split of a line that only looks like an If, say)
   // leaves it to the splits after it.
-  return (list && Checked(Setting::MultiVarSplit) && IsMultiVar(p) && SplitDeclarations(p)) ||
-         (list && Checked(Setting::MultiConstSplit) && IsMultiConst(p) && SplitConstants(p)) ||
-         (maybeIf && IsSingleLineIfCode(code) && SplitSingleLineIf(p)) ||
-         (colon && code.find(':') != npos && IsMultiStatement(code) && SplitStatements(p));
+  return (list && Checked(Setting::MultiVarSplit) && IsMultiVar(p) && SplitDeclarations(p, comment)) ||
+         (list && Checked(Setting::MultiConstSplit) && IsMultiConst(p) && SplitConstants(p, comment)) ||
+         (maybeIf && IsSingleLineIfCode(code) && SplitSingleLineIf(p, comment)) ||
+         (colon && code.find(':') != npos && IsMultiStatement(code) && SplitStatements(p, comment));
 }
 
 bool TVBSrcFormatter::InContinuation(std::string_view p, std::size_t comment) const {
   return PrevLineContinues || ContinuesLine(p, comment);
 }
 
-bool TVBSrcFormatter::SplitDeclarations(const std::string& p) {
-  const std::string upper = UpperCase(CodeOf(p).substr(0, 7));
+bool TVBSrcFormatter::SplitDeclarations(const std::string& p, std::size_t comment) {
+  const std::string_view code = CodeOf(p, comment);
   std::string_view keyword;
-  if (upper.starts_with("DIM ")) keyword = "Dim ";
-  if (upper.starts_with("REDIM ")) keyword = "Redim ";
-  if (upper.starts_with("GLOBAL ")) keyword = "Global ";
-  if (upper.starts_with("STATIC ")) keyword = "Static ";
+  if (StartsWithUpper(code, "DIM ")) keyword = "Dim ";
+  if (StartsWithUpper(code, "REDIM ")) keyword = "Redim ";
+  if (StartsWithUpper(code, "GLOBAL ")) keyword = "Global ";
+  if (StartsWithUpper(code, "STATIC ")) keyword = "Static ";
   // Preserve belongs to every item of «ReDim Preserve a(5), b(5)»; the pieces would keep it
   // only on the first.
-  if (keyword == "Redim " && StartsWithUpper(TrimLeftView(CodeOf(p).substr(6)), "PRESERVE ")) return false;
-  return SplitDeclarationList(p, keyword, kDeclarationCommentLead);
+  if (keyword == "Redim " && StartsWithUpper(TrimLeftView(code.substr(6)), "PRESERVE ")) return false;
+  return SplitDeclarationList(p, comment, keyword, kDeclarationCommentLead);
 }
 
-bool TVBSrcFormatter::SplitConstants(const std::string& p) {
-  const std::string upper = UpperCase(CodeOf(p).substr(0, 13));
+bool TVBSrcFormatter::SplitConstants(const std::string& p, std::size_t comment) {
+  const std::string_view code = CodeOf(p, comment);
   std::string_view keyword;
-  if (upper.starts_with("CONST ")) keyword = "Const ";
-  if (upper.starts_with("GLOBAL CONST ")) keyword = "Global Const ";
-  return SplitDeclarationList(p, keyword, kCommentLead);
+  if (StartsWithUpper(code, "CONST ")) keyword = "Const ";
+  if (StartsWithUpper(code, "GLOBAL CONST ")) keyword = "Global Const ";
+  return SplitDeclarationList(p, comment, keyword, kCommentLead);
 }
 
-bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::string_view keyword,
+bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::size_t comment, std::string_view keyword,
                                            std::string_view commentLead) {
   if (keyword.empty()) return false;
-  // The comment, found once for the continuation test, the code and the pieces.
-  const std::size_t comment = CommentStart(p);
   if (InContinuation(p, comment)) return false;
   const TCommentSuffix suffix = CommentSuffix(p, comment, commentLead);
   const std::string_view code = CodeOf(p, comment);
@@ -186,8 +186,7 @@ bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::string_vie
   return true;
 }
 
-bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p) {
-  const std::size_t comment = CommentStart(p);
+bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p, std::size_t comment) {
   if (InContinuation(p, comment)) return false;
   const std::string_view code = CodeOf(p, comment);
   const std::size_t then = SingleLineIfThen(code);
@@ -220,8 +219,7 @@ bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p) {
   return true;
 }
 
-bool TVBSrcFormatter::SplitStatements(const std::string& p) {
-  const std::size_t comment = CommentStart(p);
+bool TVBSrcFormatter::SplitStatements(const std::string& p, std::size_t comment) {
   if (InContinuation(p, comment)) return false;
   const std::string_view code = CodeOf(p, comment);
   if (SingleLineIfThen(code) != npos) return false;

@@ -182,11 +182,12 @@ class TVBSrcFormatter {
   // Runs the four splits that are on in their order; true when one of them took the line.
   bool SplitLine(const std::string& p, TSplitsOn on);
 
-  // Statement rewriting (Splits.cpp, DimAs.cpp, ForNext.cpp).
-  bool SplitDeclarations(const std::string& p);
-  bool SplitConstants(const std::string& p);
-  bool SplitSingleLineIf(const std::string& p);
-  bool SplitStatements(const std::string& p);
+  // Statement rewriting (Splits.cpp, DimAs.cpp, ForNext.cpp). The splits' comment: where p's
+  // comment begins (CommentStart(p)).
+  bool SplitDeclarations(const std::string& p, std::size_t comment);
+  bool SplitConstants(const std::string& p, std::size_t comment);
+  bool SplitSingleLineIf(const std::string& p, std::size_t comment);
+  bool SplitStatements(const std::string& p, std::size_t comment);
   // statement: the line from its first non-blank character on.
   void GroupDeclaration(std::string_view statement);
   void AlignDeclarations();
@@ -206,7 +207,8 @@ class TVBSrcFormatter {
   // code: p's code, a single Next statement that closes one loop.
   bool RewriteNext(std::string& p, std::string_view code, std::size_t comment);
   // One line per item of a Dim or Const list, each with keyword and the comment.
-  bool SplitDeclarationList(const std::string& p, std::string_view keyword, std::string_view commentLead);
+  bool SplitDeclarationList(const std::string& p, std::size_t comment, std::string_view keyword,
+                            std::string_view commentLead);
   // p continues onto the next line or is continued from the previous one: no split takes it.
   // comment: where p's comment begins (CommentStart(p)).
   bool InContinuation(std::string_view p, std::size_t comment) const;
