@@ -74,17 +74,22 @@ bool MatchesPattern(std::string_view text, std::string_view line) {
 // whatever the comment steps did to them (re-indented, framed by block lines, a comment moved
 // in beside them) and whatever their fields were filled with.
 bool HeaderPresent(const std::vector<std::string>& tmpl, const std::vector<std::string>& neighbours) {
-  std::vector<std::string_view> patterns;
-  for (const std::string& line : tmpl) {
-    if (!TrimView(line).empty()) patterns.push_back(line);
-  }
+  const auto notBlank = [](std::string_view line) { return !TrimView(line).empty(); };
   std::vector<std::string_view> lines;
   for (const std::string& line : neighbours) {
-    if (!TrimView(line).empty()) lines.push_back(line);
+    if (notBlank(line)) lines.push_back(line);
   }
   // A template of blank lines has nothing to be recognised by: taking it for absent would add
-  // its lines on every run.
-  if (patterns.empty()) return true;
+  // its lines on every run. Most procedures have fewer comment lines beside them than the
+  // template has lines to match.
+  const auto count = static_cast<std::size_t>(std::count_if(tmpl.begin(), tmpl.end(), notBlank));
+  if (count == 0) return true;
+  if (count > lines.size()) return false;
+  std::vector<std::string_view> patterns;
+  patterns.reserve(count);
+  for (const std::string& line : tmpl) {
+    if (notBlank(line)) patterns.push_back(line);
+  }
   for (std::size_t start = 0; start + patterns.size() <= lines.size(); ++start) {
     std::size_t k = 0;
     while (k < patterns.size() && MatchesPattern(lines[start + k], patterns[k])) ++k;
