@@ -1,5 +1,7 @@
 #include "FormatHarness.h"
 
+#include <utility>
+
 #include "formatter/ModuleStyler.h"
 #include "platform/SilentHost.h"
 #include "platform/TextLines.h"
@@ -17,6 +19,34 @@ FormatOutcome FormatText(std::string_view source, const TSettingsStore& settings
   outcome.passes = styled.Passes;
   outcome.text = JoinLinesCRLF(styled.Lines, [](const TLine& l) -> const std::string& { return l.Text; });
   for (const auto& line : styled.Lines) outcome.marks += line.Mark.BackColor == clYellow ? 'C' : 'U';
+  return outcome;
+}
+
+FormatOutcome FormatTextPassByPass(std::string_view source, const TSettingsStore& settings,
+                                   const FormatOptions& options) {
+  TSilentHost host;
+  TRunState run;
+  run.TabWidth = options.tabWidth;
+  TLines lines;
+  for (auto& line : SplitLines(source)) lines.push_back(TLine{std::move(line), NewUnchangedMark()});
+  FormatOutcome outcome;
+  // A formatter for each pass, as the sequence makes pass 2 only when pass 1 rewrote a line.
+  for (int pass = 0; pass < 3; ++pass) {
+    TVBSrcFormatter formatter(settings, run, host);
+    formatter.ModuleKind = options.kind;
+    formatter.HeaderDate = options.date;
+    // Pass 0 takes no text of the lines it reads: the headers look back at them.
+    if (pass == 0) {
+      formatter.FormatModule(std::as_const(lines), pass);
+    } else {
+      formatter.FormatModule(std::move(lines), pass);
+    }
+    lines = std::exchange(formatter.OutputLines, {});
+    outcome.passes = pass + 1;
+    if (pass == 1 && !formatter.Rewritten) break;
+  }
+  outcome.text = JoinLinesCRLF(lines, [](const TLine& l) -> const std::string& { return l.Text; });
+  for (const auto& line : lines) outcome.marks += line.Mark.BackColor == clYellow ? 'C' : 'U';
   return outcome;
 }
 

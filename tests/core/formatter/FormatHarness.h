@@ -23,6 +23,10 @@ struct FormatOutcome {
 };
 
 FormatOutcome FormatText(std::string_view source, const TSettingsStore& settings, const FormatOptions& options = {});
+// The same passes, each made by a call of FormatModule on the lines of the one before: what a
+// pass learns of the lines it reads is its own, none handed on from the pass before.
+FormatOutcome FormatTextPassByPass(std::string_view source, const TSettingsStore& settings,
+                                   const FormatOptions& options = {});
 
 // One call of FormatModule on the lines of source, each marked unchanged.
 struct PassOutcome {

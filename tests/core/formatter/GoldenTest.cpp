@@ -108,6 +108,23 @@ TEST_P(Golden, ExpectedOutputKeepsTheMeaningAndSettles) {
   }
 }
 
+// The pass sequence hands each pass what the pass before learnt of the lines it left in their
+// places; the passes made one by one learn all again, and must make the same.
+TEST_P(Golden, ThePassesMadeOneByOneMakeTheSame) {
+  const GoldenCase& c = GetParam();
+  const auto [settings, options] = SettingsOf(c);
+  // The expected output too: styled again, its passes mostly leave every line in its place.
+  for (const char* part : {".in", ".expected"}) {
+    SCOPED_TRACE(part);
+    const std::string text = ReadFileBytes(FixturePath(c.name + part + c.extension));
+    const FormatOutcome sequence = FormatText(text, settings, options);
+    const FormatOutcome apart = FormatTextPassByPass(text, settings, options);
+    EXPECT_EQ(apart.text, sequence.text);
+    EXPECT_EQ(apart.marks, sequence.marks);
+    EXPECT_EQ(apart.passes, sequence.passes);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, Golden, ::testing::ValuesIn(FindCases()), [](const auto& param) {
   std::string n = param.param.name;
   std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
