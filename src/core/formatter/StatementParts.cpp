@@ -86,12 +86,25 @@ std::size_t StatementColon(std::string_view code, std::size_t from) {
 }
 
 std::size_t ListComma(std::string_view code, std::size_t from) {
+  // Only the commas, the parentheses and the quotes are looked at, found many at a time: a date
+  // literal holds none of them, so only a string can hide one.
   int depth = 0;
-  return FindOutsideLiterals(code, from, [&](std::size_t i) {
-    if (code[i] == '(') ++depth;
-    if (code[i] == ')' && depth > 0) --depth;
-    return code[i] == ',' && depth == 0;
-  });
+  for (std::size_t i = from;;) {
+    const std::size_t at = FindAnyOf(code, i, ',', '(', ')', '"');
+    if (at == npos) return npos;
+    if (code[at] == '"') {
+      i = LiteralEnd(code, at);
+      continue;
+    }
+    if (code[at] == '(') {
+      ++depth;
+    } else if (code[at] == ')' && depth > 0) {
+      --depth;
+    } else if (code[at] == ',' && depth == 0) {
+      return at;
+    }
+    i = at + 1;
+  }
 }
 
 int LoopsClosedBy(std::string_view nextStatement) {

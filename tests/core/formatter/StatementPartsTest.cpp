@@ -158,6 +158,28 @@ TEST(StatementPartsTest, ListSeparators) {
   EXPECT_EQ(ListComma("a)), (b, c", 0), 3u);
   EXPECT_EQ(ListComma("a(1, 2", 0), npos);  // an unclosed "(" holds to the end
   EXPECT_EQ(ListComma("a, b, c", 2), 4u);
+  // The search that jumps to the commas, parentheses and literals finds what the scan of every
+  // character finds, from every place.
+  const std::string_view lines[] = {
+      "a(1, (2, 3)), b",
+      R"(A = "x, (y", B = #1/2/1994#, C = Chr$(34) & ",")",
+      "Print #1, a, (b), c: Get #2, , x",
+      "x = 1#, y = 2# + (3#, 4), z",
+      R"(a = "open, (, )",
+      "a)), (b, c, d(e, f(g, h)), i, j, k, l, m, n",
+      "#, #1/2#, (#3:00#, x), \"#\", #",
+  };
+  for (const std::string_view code : lines) {
+    for (std::size_t from = 0; from <= code.size() + 1; ++from) {
+      int depth = 0;
+      const std::size_t scanned = FindOutsideLiterals(code, from, [&](std::size_t i) {
+        if (code[i] == '(') ++depth;
+        if (code[i] == ')' && depth > 0) --depth;
+        return code[i] == ',' && depth == 0;
+      });
+      EXPECT_EQ(ListComma(code, from), scanned) << code << " from " << from;
+    }
+  }
 }
 
 TEST(StatementPartsTest, LoopsOpenedAndClosedOnOneLine) {
