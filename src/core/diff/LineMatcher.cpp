@@ -39,16 +39,33 @@ struct TRanges {
 // with such a hash but other bytes is a collision, after which the work is done again exactly.
 class TLineIds {
  public:
+  // The table starts sized for a text of this many lines at most, and a longer text is numbered
+  // half as many lines at a time, the table grown to hold them before each: a long module mostly
+  // repeats its lines, and a table sized by all of them would hold far more than the text.
+  static constexpr std::size_t kSizedLines = std::size_t{1} << 13;
+
   void Start(std::size_t lines, bool exact) {
     for (const std::size_t s : filled_) slots_[s].Id = -1;
     filled_.clear();
     exact_ = exact;
     collided_ = false;
-    int bits = 4;
-    while ((std::size_t{1} << bits) < 2 * lines) ++bits;
-    if (slots_.size() < std::size_t{1} << bits) slots_.assign(std::size_t{1} << bits, TSlot{});
-    mask_ = (std::size_t{1} << bits) - 1;
-    shift_ = 64 - bits;
+    Size(std::min(lines, kSizedLines));
+  }
+
+  // Room for this many more distinct lines.
+  void Reserve(std::size_t lines) {
+    const std::size_t most = filled_.size() + lines;
+    if (2 * most <= mask_ + 1) return;
+    std::vector<TSlot> old;
+    old.swap(slots_);
+    Size(std::max(most, mask_ + 1));
+    for (std::size_t& at : filled_) {
+      const TSlot& slot = old[at];
+      std::size_t s = slot.Hash >> shift_;
+      while (slots_[s].Id >= 0) s = (s + 1) & mask_;
+      slots_[s] = slot;
+      at = s;
+    }
   }
 
   std::ptrdiff_t IdOf(std::string_view line, std::uint64_t hash) {
@@ -94,6 +111,15 @@ class TLineIds {
     std::size_t Size = 0;
     std::ptrdiff_t Id = -1;
   };
+  // At most half full for this many lines; the slots beyond the mask are empty.
+  void Size(std::size_t lines) {
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 2 * lines) ++bits;
+    if (slots_.size() < std::size_t{1} << bits) slots_.assign(std::size_t{1} << bits, TSlot{});
+    mask_ = (std::size_t{1} << bits) - 1;
+    shift_ = 64 - bits;
+  }
+
   std::vector<TSlot> slots_;
   std::size_t mask_ = 0;
   int shift_ = 0;
@@ -129,7 +155,11 @@ struct TSharedText {
 bool LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t, bool exact) {
   ids.Start(a.size(), exact);
   t.AtA.resize(a.size());
-  for (std::size_t p = 0; p < a.size(); ++p) t.AtA[p] = ids.IdOf(a[p], HashOf(a[p]));
+  for (std::size_t p = 0; p < a.size();) {
+    const std::size_t end = std::min(a.size(), p + TLineIds::kSizedLines / 2);
+    ids.Reserve(end - p);
+    for (; p < end; ++p) t.AtA[p] = ids.IdOf(a[p], HashOf(a[p]));
+  }
   t.NumberOf.assign(static_cast<std::size_t>(ids.Count()), -1);
   t.AtB.resize(b.size());
   if (const std::size_t most = a.size() + b.size() + 2; t.Symbols.size() < most) {
@@ -464,10 +494,15 @@ std::vector<TLineRun> TLineMatcher::MatchRanges() {
 
 std::vector<TLineRun> MatchRuns(TLineViews a, TLineViews b, bool ignoreBlankStarts) {
   if (a.empty() || b.empty()) return {};
+  // Kept for the next module only when made for texts this long at most, so that one long module
+  // does not leave a thread holding its size.
+  constexpr std::size_t kKeptLines = std::size_t{1} << 14;
   thread_local TScratch scratch;
   if (!LayOut(a, b, scratch.Ids, scratch.Text, false)) LayOut(a, b, scratch.Ids, scratch.Text, true);
-  if (scratch.Text.SharedLines == 0) return {};
-  return TLineMatcher(a, b, scratch, ignoreBlankStarts).MatchRanges();
+  std::vector<TLineRun> runs;
+  if (scratch.Text.SharedLines > 0) runs = TLineMatcher(a, b, scratch, ignoreBlankStarts).MatchRanges();
+  if (a.size() + b.size() > kKeptLines) scratch = TScratch{};
+  return runs;
 }
 
 std::vector<std::ptrdiff_t> MatchLines(TLineViews a, TLineViews b, bool ignoreBlankStarts) {

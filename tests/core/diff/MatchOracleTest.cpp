@@ -182,6 +182,17 @@ TEST_F(MatchOracleTest, MostLinesHeldByOneTextAlone) {
   }
 }
 
+// Texts long enough that the line table grows while numbering them, and that the matcher lets its
+// storage go after them, each followed by a short pair in what is left.
+TEST_F(MatchOracleTest, LongTextsOfManyDistinctLines) {
+  for (const std::size_t distinct : {1 << 20, 40}) {
+    const Lines a = Text(9'000, distinct, 50);
+    ExpectSameAsDirect(a, Edited(MovedBlock(a), 20, distinct, 50));
+    const Lines small(a.begin(), a.begin() + 60);
+    ExpectSameAsDirect(small, Edited(small, 4, distinct, 5));
+  }
+}
+
 TEST_F(MatchOracleTest, OneSideEmpty) {
   for (int round = 0; round < 20; ++round) {
     const Lines text = Text(Below(30), 3, 4);
