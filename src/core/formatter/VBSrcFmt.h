@@ -107,9 +107,9 @@ class TVBSrcFormatter {
   // What a pass of FormatPasses learnt of each line it left in OutputLines, for the next pass,
   // which reads those lines again: of a line with no tab, apostrophe or colon, the kind the
   // indentation takes it for (all a later pass needs of its kind), its indentation and its
-  // continuation. Kept only when every output line stands at the index of its
-  // input line: no line dropped, split or added, which would add lines (no step removes one);
-  // the alignment, which pads lines already made, forgets them.
+  // continuation. Kept only when every output line stands at its input line's index: each line
+  // made in one piece and none added (no step removes a line, so the count tells). The
+  // alignment, which pads lines already made, forgets them.
   class TKnownLine {
    public:
     TKnownLine() = default;  // nothing known
