@@ -241,11 +241,12 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     // What follows the line goes after its first piece when a split takes it: a header after
     // «Sub A (): x = 1» belongs after «Sub A ()».
     const std::size_t firstPiece = OutputLines.size();
-    // Unless the Next rewriting or a comment step changed p, code is p from its indentation on:
-    // most lines are told by it that no split takes them, without the call. A comment line
+    // Unless the Next rewriting or a comment step changed p, p from its indentation on is its
+    // code: most lines are told by it that no split takes them, without the call. A comment line
     // stays one, or is left empty: no split takes it.
     const bool unchanged = !nextRewritten && comment == std::string::npos;
-    const bool split = emit && splitting && !commentLine && (!unchanged || MaySplit(code, splitsOn)) && SplitLine(p, splitsOn);
+    const bool split = emit && splitting && !commentLine &&
+                       (!unchanged || MaySplit(std::string_view(p).substr(blanks), splitsOn)) && SplitLine(p, splitsOn);
     if (!split && emit) {
       // An error here (memory exhausted) ends the module: a line left out would be code lost.
       const bool same = !held || p == source;
