@@ -11,18 +11,23 @@ namespace tidemark {
 // that equals nothing, and those mostly repeat in a module made of like procedures: symbols of A
 // that begin the same such stretch share one row of runs, known by their symbol and the row of
 // the symbol after them.
-bool TEqualPairs::Build(TSymbols a, TSymbols b, std::ptrdiff_t shared, std::size_t most,
-                        std::span<std::ptrdiff_t> longest) {
+bool TEqualPairs::Build(TSymbols a, TSymbols b, TIndex shared, std::size_t most,
+                        std::span<TIndex> longest) {
   a_ = a;
   shared_ = shared;
+  // Read from the argument: shared_ might be any of the numbers the arrays take, so the loops
+  // would load it again after each store.
+  const auto shareable = [shared](std::ptrdiff_t x) {
+    return static_cast<std::size_t>(x) < static_cast<std::size_t>(shared);
+  };
   start_.assign(static_cast<std::size_t>(shared + 1), 0);
   for (const std::ptrdiff_t x : b) {
-    if (Shareable(x)) ++start_[x + 1];
+    if (shareable(x)) ++start_[x + 1];
   }
   std::size_t pairs = 0;
   std::size_t rows = 0;
   for (const std::ptrdiff_t x : a) {
-    if (!Shareable(x)) continue;
+    if (!shareable(x)) continue;
     pairs += static_cast<std::size_t>(start_[x + 1]);
     ++rows;
   }
@@ -32,10 +37,10 @@ bool TEqualPairs::Build(TSymbols a, TSymbols b, std::ptrdiff_t shared, std::size
   placeOf_.resize(b.size());
   for (std::ptrdiff_t q = 0; q < std::ssize(b); ++q) {
     const std::ptrdiff_t x = b[q];
-    if (!Shareable(x)) continue;
+    if (!shareable(x)) continue;
     // start_[x] counts up through x's places here, and is set back below.
     placeOf_[q] = start_[x];
-    positions_[start_[x]++] = q;
+    positions_[start_[x]++] = static_cast<TIndex>(q);
   }
   for (std::ptrdiff_t x = shared; x > 0; --x) start_[x] = start_[x - 1];
   start_[0] = 0;
@@ -46,29 +51,29 @@ bool TEqualPairs::Build(TSymbols a, TSymbols b, std::ptrdiff_t shared, std::size
   for (std::ptrdiff_t p = std::ssize(a) - 1; p >= 0; --p) {
     const std::ptrdiff_t x = a[p];
     longest[p] = 0;
-    if (!Shareable(x)) continue;
+    if (!shareable(x)) continue;
     // Only a symbol that may be equal equals one of B. Both texts end in a symbol that equals
     // nothing, so p + 1 and q + 1 lie inside them.
     const std::ptrdiff_t next = a[p + 1];
-    const std::ptrdiff_t nextRow = Shareable(next) ? pairsOf_[p + 1] : -1;
+    const std::ptrdiff_t nextRow = shareable(next) ? pairsOf_[p + 1] : -1;
     TRowTable::TRow& row = rows_.Find(x, nextRow);
     if (row.Symbol < 0) {
-      row.Symbol = x;
-      row.Next = nextRow;
-      row.Runs = filled;
-      std::ptrdiff_t* run = runs_.data() + filled;
-      const std::ptrdiff_t* const first = positions_.data() + start_[x];
-      const std::ptrdiff_t* const last = positions_.data() + start_[x + 1];
+      row.Symbol = static_cast<TIndex>(x);
+      row.Next = static_cast<TIndex>(nextRow);
+      row.Runs = static_cast<TIndex>(filled);
+      TIndex* run = runs_.data() + filled;
+      const TIndex* const first = positions_.data() + start_[x];
+      const TIndex* const last = positions_.data() + start_[x + 1];
       filled += last - first;
       if (nextRow < 0) {
         std::fill(run, run + (last - first), 1);
         row.Longest = 1;
       } else {
-        const std::ptrdiff_t* const nextRuns = runs_.data() + nextRow;
+        const TIndex* const nextRuns = runs_.data() + nextRow;
         const std::ptrdiff_t nextStart = start_[next];
-        std::ptrdiff_t best = 0;
-        for (const std::ptrdiff_t* at = first; at < last; ++at, ++run) {
-          const std::ptrdiff_t q = *at + 1;
+        TIndex best = 0;
+        for (const TIndex* at = first; at < last; ++at, ++run) {
+          const std::ptrdiff_t q = std::ptrdiff_t{*at} + 1;
           *run = b[q] == next ? 1 + nextRuns[placeOf_[q] - nextStart] : 1;
           best = std::max(best, *run);
         }
@@ -112,13 +117,13 @@ TEqualPairs::TRun TEqualPairs::LongestFrom(std::ptrdiff_t p, std::ptrdiff_t from
   TRun best{shorter, -1};
   const std::ptrdiff_t x = a_[p];
   if (!Shareable(x)) return best;
-  const std::ptrdiff_t* const first = positions_.data() + start_[x];
-  const std::ptrdiff_t* const last = positions_.data() + start_[x + 1];
-  const std::ptrdiff_t* const runs = runs_.data() + pairsOf_[p];
-  for (const std::ptrdiff_t* at = std::lower_bound(first, last, from); at < last; ++at) {
+  const TIndex* const first = positions_.data() + start_[x];
+  const TIndex* const last = positions_.data() + start_[x + 1];
+  const TIndex* const runs = runs_.data() + pairsOf_[p];
+  for (const TIndex* at = std::lower_bound(first, last, static_cast<TIndex>(from)); at < last; ++at) {
     const std::ptrdiff_t q = *at;
     if (to - q <= best.Length) break;
-    const std::ptrdiff_t length = std::min({runs[at - first], to - q, most});
+    const std::ptrdiff_t length = std::min({std::ptrdiff_t{runs[at - first]}, to - q, most});
     if (length > best.Length) {
       best = {length, q};
       if (length == most) break;

@@ -8,16 +8,19 @@
 #include <span>
 #include <vector>
 
+#include "diff/Index.h"
+
 namespace tidemark {
 
 class TEqualPairs {
  public:
-  using TSymbols = std::span<const std::ptrdiff_t>;
+  using TSymbols = std::span<const TIndex>;
 
   // The symbols in [0, shared) may be equal; every other one equals nothing, and each text ends in
-  // such a one. Nothing is built, and false returned, when there would be more than `most` pairs.
+  // such a one. Nothing is built, and false returned, when there would be more than `most` pairs
+  // (at most the largest TIndex).
   // longest[p] is then the longest run from symbol p of A, 0 for one that equals nothing.
-  bool Build(TSymbols a, TSymbols b, std::ptrdiff_t shared, std::size_t most, std::span<std::ptrdiff_t> longest);
+  bool Build(TSymbols a, TSymbols b, TIndex shared, std::size_t most, std::span<TIndex> longest);
 
   struct TRun {
     std::ptrdiff_t Length = 0;
@@ -39,10 +42,10 @@ class TEqualPairs {
    public:
     struct TRow {
       std::uint64_t Call = 0;  // the call that filled it
-      std::ptrdiff_t Symbol = -1;  // -1 until the row is filled
-      std::ptrdiff_t Next = -1;
-      std::ptrdiff_t Runs = 0;  // where the row begins in runs_
-      std::ptrdiff_t Longest = 0;
+      TIndex Symbol = -1;  // -1 until the row is filled
+      TIndex Next = -1;
+      TIndex Runs = 0;  // where the row begins in runs_
+      TIndex Longest = 0;
     };
     void Start(std::size_t rows);
     // The row of the symbol before `next`, or the empty slot where it is to be filled.
@@ -56,12 +59,12 @@ class TEqualPairs {
   };
 
   TSymbols a_;
-  std::ptrdiff_t shared_ = 0;
-  std::vector<std::ptrdiff_t> start_;  // where the symbols of B equal to x begin in positions_
-  std::vector<std::ptrdiff_t> positions_;  // the symbols of B that may be equal, by symbol then place
-  std::vector<std::ptrdiff_t> placeOf_;    // of each symbol of B in positions_
-  std::vector<std::ptrdiff_t> pairsOf_;    // where the runs from each symbol of A begin in runs_
-  std::vector<std::ptrdiff_t> runs_;       // from each pair, in the order of positions_
+  TIndex shared_ = 0;
+  std::vector<TIndex> start_;      // where the symbols of B equal to x begin in positions_
+  std::vector<TIndex> positions_;  // the symbols of B that may be equal, by symbol then place
+  std::vector<TIndex> placeOf_;    // of each symbol of B in positions_
+  std::vector<TIndex> pairsOf_;    // where the runs from each symbol of A begin in runs_
+  std::vector<TIndex> runs_;       // from each pair, in the order of positions_
   TRowTable rows_;
 };
 

@@ -10,10 +10,12 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "diff/EqualPairs.h"
+#include "diff/Index.h"
 #include "diff/LineHash.h"
 #include "diff/LineMatcher.h"
 #include "diff/RangeSearchTree.h"
@@ -134,18 +136,18 @@ class TLineIds {
 // also ends each text.
 struct TSharedText {
   // Symbols and Line keep the largest size they had: only the first Size belong to these texts.
-  std::vector<std::ptrdiff_t> Symbols;
+  std::vector<TIndex> Symbols;
   std::ptrdiff_t Size = 0;
   std::ptrdiff_t SharedLines = 0;  // distinct lines that both texts hold
   std::ptrdiff_t Blocks = 0;       // and symbols that equal nothing
   std::ptrdiff_t StartOfA = 0;     // where A's symbols begin
   // Where each line of A and of B lies in Symbols; a line that one text holds: its block.
-  std::vector<std::ptrdiff_t> AtA;
-  std::vector<std::ptrdiff_t> AtB;
+  std::vector<TIndex> AtA;
+  std::vector<TIndex> AtB;
   // The line at each symbol: i for line i of A, size of A + 1 + j for line j of B, -1 for a block
   // or the end of a text.
-  std::vector<std::ptrdiff_t> Line;
-  std::vector<std::ptrdiff_t> NumberOf;  // of each line of A by its id, -1 when B lacks it
+  std::vector<TIndex> Line;
+  std::vector<TIndex> NumberOf;  // of each line of A by its id, -1 when B lacks it
 };
 
 // B comes first, as whether a line of B is shared is known as soon as it is looked up; A is laid
@@ -158,7 +160,7 @@ bool LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t, bool exac
   for (std::size_t p = 0; p < a.size();) {
     const std::size_t end = std::min(a.size(), p + TLineIds::kSizedLines / 2);
     ids.Reserve(end - p);
-    for (; p < end; ++p) t.AtA[p] = ids.IdOf(a[p], HashOf(a[p]));
+    for (; p < end; ++p) t.AtA[p] = static_cast<TIndex>(ids.IdOf(a[p], HashOf(a[p])));
   }
   t.NumberOf.assign(static_cast<std::size_t>(ids.Count()), -1);
   t.AtB.resize(b.size());
@@ -166,13 +168,13 @@ bool LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t, bool exac
     t.Symbols.resize(most);
     t.Line.resize(most);
   }
-  std::ptrdiff_t* const symbols = t.Symbols.data();
-  std::ptrdiff_t* const lines = t.Line.data();
-  t.SharedLines = 0;
-  std::ptrdiff_t others = 0;
-  std::ptrdiff_t laid = 0;
+  TIndex* const symbols = t.Symbols.data();
+  TIndex* const lines = t.Line.data();
+  TIndex shared = 0;
+  TIndex others = 0;
+  TIndex laid = 0;
   bool inBlock = false;
-  const auto lay = [&](std::ptrdiff_t number, std::ptrdiff_t line) __attribute__((always_inline)) {
+  const auto lay = [&](TIndex number, TIndex line) __attribute__((always_inline)) {
     symbols[laid] = number;
     lines[laid] = line;
     inBlock = false;
@@ -192,22 +194,23 @@ bool LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t, bool exac
       t.AtB[p] = block();
       continue;
     }
-    std::ptrdiff_t& number = t.NumberOf[id];
-    if (number < 0) number = t.SharedLines++;
-    t.AtB[p] = lay(number, std::ssize(a) + 1 + static_cast<std::ptrdiff_t>(p));
+    TIndex& number = t.NumberOf[static_cast<std::size_t>(id)];
+    if (number < 0) number = shared++;
+    t.AtB[p] = lay(number, static_cast<TIndex>(a.size() + 1 + p));
   }
+  t.SharedLines = shared;
   if (ids.Collided()) return false;
   end();
   t.StartOfA = laid;
   for (std::size_t p = 0; p < a.size(); ++p) {
-    const std::ptrdiff_t id = t.AtA[p];
-    const std::ptrdiff_t number = t.NumberOf[id];
+    const TIndex id = t.AtA[p];
+    const TIndex number = t.NumberOf[static_cast<std::size_t>(id)];
     if (number < 0) {
       t.AtA[p] = block();
       continue;
     }
     if (!ids.Verify(a[p], id)) return false;
-    t.AtA[p] = lay(number, static_cast<std::ptrdiff_t>(p));
+    t.AtA[p] = lay(number, static_cast<TIndex>(p));
   }
   end();
   t.Size = laid;
@@ -217,8 +220,8 @@ bool LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t, bool exac
 
 // The suffix array takes symbols from 0 up: the blocks come after the shared lines.
 void NumberBlocks(TSharedText& t) {
-  for (auto& symbol : t.Symbols) {
-    if (symbol < 0) symbol = t.SharedLines - symbol - 1;
+  for (TIndex& symbol : std::span(t.Symbols).first(static_cast<std::size_t>(t.Size))) {
+    if (symbol < 0) symbol = static_cast<TIndex>(t.SharedLines - symbol - 1);
   }
 }
 
@@ -229,7 +232,7 @@ struct TScratch {
   TSharedText Text;
   TEqualPairs Pairs;
   TSuffixArray Suffixes;
-  std::vector<std::ptrdiff_t> Longest;
+  std::vector<TIndex> Longest;
   TRangeSearchTree<std::greater<>> Starts;
   std::vector<TRanges> Pending;
 };
@@ -245,16 +248,20 @@ class TLineMatcher {
         longest_(scratch.Longest),
         starts_(scratch.Starts),
         pending_(scratch.Pending) {
-    const std::span<const std::ptrdiff_t> symbols(text_.Symbols.data(), static_cast<std::size_t>(text_.Size));
+    const std::span<const TIndex> symbols(text_.Symbols.data(), static_cast<std::size_t>(text_.Size));
     const std::size_t n = symbols.size();
     const auto startOfA = static_cast<std::size_t>(text_.StartOfA);
-    longest_.assign(n - startOfA, 0);
-    byPairs_ = pairs_.Build(symbols.subspan(startOfA), symbols.first(startOfA), text_.SharedLines,
-                            kMostPairsPerSymbol * n, longest_);
+    // The pairs set every bound; the suffix array only those of shared lines.
+    longest_.resize(n - startOfA);
+    // The pairs are numbered by TIndex too.
+    const std::size_t mostPairs =
+        std::min(kMostPairsPerSymbol * n, static_cast<std::size_t>(std::numeric_limits<TIndex>::max()));
+    byPairs_ = pairs_.Build(symbols.subspan(startOfA), symbols.first(startOfA), static_cast<TIndex>(text_.SharedLines),
+                            mostPairs, longest_);
     if (!byPairs_) {
-      text_.Symbols.resize(symbols.size());
+      std::ranges::fill(longest_, 0);
       NumberBlocks(text_);
-      BuildSuffixArray(text_.Symbols, text_.SharedLines + text_.Blocks, suffixes_);
+      BuildSuffixArray(symbols, static_cast<TIndex>(text_.SharedLines + text_.Blocks), suffixes_);
       FindLongestRuns();
     }
     if (ignoreBlankStarts) {
@@ -275,7 +282,7 @@ class TLineMatcher {
 
   void FindLongestRuns();
   std::pair<std::ptrdiff_t, std::ptrdiff_t> LongestFrom(std::ptrdiff_t k, std::ptrdiff_t shorter, const TRanges& r);
-  std::vector<std::ptrdiff_t> LinesOfB() const;
+  std::vector<TIndex> LinesOfB() const;
   std::ptrdiff_t FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t from, std::ptrdiff_t last);
   std::pair<std::ptrdiff_t, std::ptrdiff_t> SharingSuffixes(std::ptrdiff_t rank, std::ptrdiff_t length);
   const TRangeSearchTree<std::less<>>& LcpTree();
@@ -291,7 +298,7 @@ class TLineMatcher {
   TSuffixArray& suffixes_;
   // The longest run anywhere in B from each symbol of A (0 where no run may start): a bound that
   // lets the search skip lines of A that cannot beat the best run found so far.
-  std::vector<std::ptrdiff_t>& longest_;
+  std::vector<TIndex>& longest_;
   TRangeSearchTree<std::greater<>>& starts_;  // over longest_, built when first needed
   bool startsBuilt_ = false;
   std::vector<TRanges>& pending_;
@@ -304,11 +311,11 @@ class TLineMatcher {
 // The longest run from a line of A is its common prefix with the nearest suffix of B above or
 // below it in sorted order.
 void TLineMatcher::FindLongestRuns() {
-  constexpr std::ptrdiff_t kUnbounded = std::numeric_limits<std::ptrdiff_t>::max();
+  constexpr TIndex kUnbounded = std::numeric_limits<TIndex>::max();
   const auto& lcp = suffixes_.Lcp;
   const auto n = std::ssize(lcp);
   const std::ptrdiff_t startOfA = text_.StartOfA;
-  std::ptrdiff_t sinceB = 0;
+  TIndex sinceB = 0;
   for (std::ptrdiff_t k = 0; k < n; ++k) {
     sinceB = std::min(sinceB, lcp[k]);
     const std::ptrdiff_t at = suffixes_.Order[k];
@@ -326,11 +333,11 @@ void TLineMatcher::FindLongestRuns() {
   }
 }
 
-std::vector<std::ptrdiff_t> TLineMatcher::LinesOfB() const {
-  std::vector<std::ptrdiff_t> lines(suffixes_.Order.size());
+std::vector<TIndex> TLineMatcher::LinesOfB() const {
+  std::vector<TIndex> lines(suffixes_.Order.size());
   for (std::ptrdiff_t k = 0; k < std::ssize(lines); ++k) {
     const std::ptrdiff_t line = LineAt(k);
-    lines[k] = line > sizeA_ ? line - sizeA_ - 1 : sizeB_;
+    lines[k] = static_cast<TIndex>(line > sizeA_ ? line - sizeA_ - 1 : sizeB_);
   }
   return lines;
 }
@@ -374,12 +381,12 @@ std::pair<std::ptrdiff_t, std::ptrdiff_t> TLineMatcher::SharingSuffixes(std::ptr
   std::ptrdiff_t first = rank;
   const std::ptrdiff_t lowest = std::max<std::ptrdiff_t>(rank - kMostRead, 0);
   while (first > lowest && lcp[first] >= length) --first;
-  if (lcp[first] >= length) first = LcpTree().Last(0, first, length);  // Lcp[0] == 0: always found
+  if (lcp[first] >= length) first = LcpTree().Last(0, first, static_cast<TIndex>(length));  // Lcp[0] == 0: always found
   std::ptrdiff_t end = rank + 1;
   const std::ptrdiff_t highest = std::min(rank + 1 + kMostRead, n);
   while (end < highest && lcp[end] >= length) ++end;
   if (end == highest && end < n) {
-    end = LcpTree().First(end, n, length);
+    end = LcpTree().First(end, n, static_cast<TIndex>(length));
     if (end < 0) end = n;
   }
   return {first, end};
@@ -414,7 +421,7 @@ std::ptrdiff_t TLineMatcher::FirstLongerThan(std::ptrdiff_t from, std::ptrdiff_t
     starts_.Build(longest_);
     startsBuilt_ = true;
   }
-  return starts_.First(from, to, length);
+  return starts_.First(from, to, static_cast<TIndex>(length));
 }
 
 // Lines of A in rising order, each tried only when it might start a longer run than the best so
@@ -442,7 +449,7 @@ TLineRun TLineMatcher::FindLongestRun(const TRanges& r) {
 std::pair<std::ptrdiff_t, std::ptrdiff_t> TLineMatcher::LongestFrom(std::ptrdiff_t k, std::ptrdiff_t shorter,
                                                                   const TRanges& r) {
   const std::ptrdiff_t i = text_.Line[text_.StartOfA + k];
-  std::ptrdiff_t most = std::min(longest_[k], r.AHi - i);
+  std::ptrdiff_t most = std::min<std::ptrdiff_t>(longest_[k], r.AHi - i);
   if (byPairs_) {
     // A run is cut at the same place whether its distance to the end of a range is counted in
     // lines or in symbols: the lines it covers are one symbol each.
@@ -497,11 +504,22 @@ std::vector<TLineRun> MatchRuns(TLineViews a, TLineViews b, bool ignoreBlankStar
   // Kept for the next module only when made for texts this long at most, so that one long module
   // does not leave a thread holding its size.
   constexpr std::size_t kKeptLines = std::size_t{1} << 14;
+  if (a.size() + b.size() + 2 > static_cast<std::size_t>(std::numeric_limits<TIndex>::max())) {
+    throw std::length_error("Too many lines to compare: more than 2^31 in the two texts together.");
+  }
   thread_local TScratch scratch;
   if (!LayOut(a, b, scratch.Ids, scratch.Text, false)) LayOut(a, b, scratch.Ids, scratch.Text, true);
+  const bool kept = a.size() + b.size() <= kKeptLines;
+  if (!kept) {
+    // Laid out in room for a symbol a line, of which the blocks mostly leave much unused.
+    for (std::vector<TIndex>* symbols : {&scratch.Text.Symbols, &scratch.Text.Line}) {
+      symbols->resize(static_cast<std::size_t>(scratch.Text.Size));
+      symbols->shrink_to_fit();
+    }
+  }
   std::vector<TLineRun> runs;
   if (scratch.Text.SharedLines > 0) runs = TLineMatcher(a, b, scratch, ignoreBlankStarts).MatchRanges();
-  if (a.size() + b.size() > kKeptLines) scratch = TScratch{};
+  if (!kept) scratch = TScratch{};
   return runs;
 }
 

@@ -10,16 +10,18 @@
 #include <span>
 #include <vector>
 
+#include "diff/Index.h"
+
 namespace tidemark {
 
 template <class Order>
 class TRangeSearchTree {
  public:
   TRangeSearchTree() = default;
-  explicit TRangeSearchTree(std::span<const std::ptrdiff_t> values) { Build(values); }
+  explicit TRangeSearchTree(std::span<const TIndex> values) { Build(values); }
 
   // The tree of other values, in the storage of the old ones.
-  void Build(std::span<const std::ptrdiff_t> values) {
+  void Build(std::span<const TIndex> values) {
     leaves_ = 1;
     while (leaves_ < std::ssize(values)) leaves_ *= 2;
     nodes_.resize(static_cast<std::size_t>(2 * leaves_));
@@ -31,7 +33,7 @@ class TRangeSearchTree {
   }
 
   // The first position p in [from, to) with Order(values[p], bound), or -1.
-  std::ptrdiff_t First(std::ptrdiff_t from, std::ptrdiff_t to, std::ptrdiff_t bound) const {
+  std::ptrdiff_t First(std::ptrdiff_t from, std::ptrdiff_t to, TIndex bound) const {
     // The nodes that cover the range, from the bottom up: those of its left edge come in rising
     // order, those of its right edge in falling order, so these wait for the end.
     std::ptrdiff_t rightEdge[kMostLevels];
@@ -51,7 +53,7 @@ class TRangeSearchTree {
   }
 
   // The last such position, or -1.
-  std::ptrdiff_t Last(std::ptrdiff_t from, std::ptrdiff_t to, std::ptrdiff_t bound) const {
+  std::ptrdiff_t Last(std::ptrdiff_t from, std::ptrdiff_t to, TIndex bound) const {
     std::ptrdiff_t leftEdge[kMostLevels];
     int waiting = 0;
     for (std::ptrdiff_t lo = from + leaves_, hi = to + leaves_; lo < hi; lo /= 2, hi /= 2) {
@@ -72,28 +74,28 @@ class TRangeSearchTree {
   static constexpr int kMostLevels = 64;
 
   // The value that never comes before any bound: the end of the order.
-  static constexpr std::ptrdiff_t kNeutral =
-      Order{}(std::numeric_limits<std::ptrdiff_t>::min(), std::numeric_limits<std::ptrdiff_t>::max())
-          ? std::numeric_limits<std::ptrdiff_t>::max()
-          : std::numeric_limits<std::ptrdiff_t>::min();
+  static constexpr TIndex kNeutral =
+      Order{}(std::numeric_limits<TIndex>::min(), std::numeric_limits<TIndex>::max())
+          ? std::numeric_limits<TIndex>::max()
+          : std::numeric_limits<TIndex>::min();
 
-  static std::ptrdiff_t Keep(std::ptrdiff_t a, std::ptrdiff_t b) { return Order{}(b, a) ? b : a; }
+  static TIndex Keep(TIndex a, TIndex b) { return Order{}(b, a) ? b : a; }
 
-  bool Before(std::ptrdiff_t node, std::ptrdiff_t bound) const { return Order{}(nodes_[node], bound); }
+  bool Before(std::ptrdiff_t node, TIndex bound) const { return Order{}(nodes_[node], bound); }
 
   // Down from a node known to hold such a position to its first or last one.
-  std::ptrdiff_t Leftmost(std::ptrdiff_t node, std::ptrdiff_t bound) const {
+  std::ptrdiff_t Leftmost(std::ptrdiff_t node, TIndex bound) const {
     while (node < leaves_) node = Before(2 * node, bound) ? 2 * node : 2 * node + 1;
     return node - leaves_;
   }
 
-  std::ptrdiff_t Rightmost(std::ptrdiff_t node, std::ptrdiff_t bound) const {
+  std::ptrdiff_t Rightmost(std::ptrdiff_t node, TIndex bound) const {
     while (node < leaves_) node = Before(2 * node + 1, bound) ? 2 * node + 1 : 2 * node;
     return node - leaves_;
   }
 
   std::ptrdiff_t leaves_ = 1;
-  std::vector<std::ptrdiff_t> nodes_;
+  std::vector<TIndex> nodes_;
 };
 
 }  // namespace tidemark

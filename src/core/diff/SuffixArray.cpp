@@ -7,8 +7,8 @@ namespace tidemark {
 
 namespace {
 
-using TSymbols = std::span<const std::ptrdiff_t>;
-using TOrder = std::span<std::ptrdiff_t>;
+using TSymbols = std::span<const TIndex>;
+using TOrder = std::span<TIndex>;
 
 // Induced sorting (SA-IS), linear in the length: a text of repeated modules made prefix doubling
 // take many rounds. The text is read as if it ended in a symbol below all others, so a suffix
@@ -17,12 +17,12 @@ using TOrder = std::span<std::ptrdiff_t>;
 // every other suffix is placed from them by two sweeps.
 class TInducedSort {
  public:
-  TInducedSort(TSymbols s, std::ptrdiff_t alphabet) : s_(s), n_(std::ssize(s)), sType_(s.size()) {
+  TInducedSort(TSymbols s, TIndex alphabet) : s_(s), n_(static_cast<TIndex>(s.size())), sType_(s.size()) {
     count_.assign(static_cast<std::size_t>(alphabet), 0);
     bucket_.resize(count_.size());
     for (const auto c : s_) ++count_[c];
     sType_[n_ - 1] = 0;
-    for (std::ptrdiff_t i = n_ - 2; i >= 0; --i) {
+    for (TIndex i = n_ - 2; i >= 0; --i) {
       const bool isS = s_[i] < s_[i + 1] || (s_[i] == s_[i + 1] && sType_[i + 1]);
       sType_[i] = isS ? kS : 0;
       if (!isS && sType_[i + 1]) sType_[i + 1] = kS | kLms;
@@ -34,25 +34,25 @@ class TInducedSort {
     // positions in any order.
     std::fill(order.begin(), order.end(), -1);
     BucketEnds();
-    for (std::ptrdiff_t i = 1; i < n_; ++i) {
+    for (TIndex i = 1; i < n_; ++i) {
       if (IsLms(i)) order[--bucket_[s_[i]]] = i;
     }
     Induce(order);
 
     // Name the LMS substrings in sorted order, equal ones alike; the names, in text order, make
     // a shorter text whose suffixes sort as the LMS suffixes do.
-    std::ptrdiff_t m = 0;
-    for (std::ptrdiff_t k = 0; k < n_; ++k) {
+    TIndex m = 0;
+    for (TIndex k = 0; k < n_; ++k) {
       if (IsLms(order[k])) order[m++] = order[k];
     }
     std::fill(order.begin() + m, order.end(), -1);
-    std::ptrdiff_t names = 0;
-    for (std::ptrdiff_t k = 0; k < m; ++k) {
+    TIndex names = 0;
+    for (TIndex k = 0; k < m; ++k) {
       if (k == 0 || !SameLmsSubstring(order[k - 1], order[k])) ++names;
       // LMS positions lie at least two apart, so half of each is a free slot above m.
       order[m + order[k] / 2] = names - 1;
     }
-    for (std::ptrdiff_t k = n_ - 1, to = n_ - 1; k >= m; --k) {
+    for (TIndex k = n_ - 1, to = n_ - 1; k >= m; --k) {
       if (order[k] >= 0) order[to--] = order[k];
     }
     const TOrder reduced = order.subspan(static_cast<std::size_t>(n_ - m));
@@ -60,18 +60,18 @@ class TInducedSort {
     if (names < m) {
       TInducedSort(reduced, names).Sort(lmsOrder);
     } else {
-      for (std::ptrdiff_t k = 0; k < m; ++k) lmsOrder[reduced[k]] = k;
+      for (TIndex k = 0; k < m; ++k) lmsOrder[reduced[k]] = k;
     }
 
     // The LMS suffixes in their true order, then everything else induced from them.
-    for (std::ptrdiff_t i = 1, k = 0; i < n_; ++i) {
+    for (TIndex i = 1, k = 0; i < n_; ++i) {
       if (IsLms(i)) reduced[k++] = i;
     }
-    for (std::ptrdiff_t k = 0; k < m; ++k) lmsOrder[k] = reduced[lmsOrder[k]];
+    for (TIndex k = 0; k < m; ++k) lmsOrder[k] = reduced[lmsOrder[k]];
     std::fill(order.begin() + m, order.end(), -1);
     BucketEnds();
-    for (std::ptrdiff_t k = m - 1; k >= 0; --k) {
-      const std::ptrdiff_t p = order[k];
+    for (TIndex k = m - 1; k >= 0; --k) {
+      const TIndex p = order[k];
       order[k] = -1;
       order[--bucket_[s_[p]]] = p;
     }
@@ -83,10 +83,10 @@ class TInducedSort {
   static constexpr std::uint8_t kS = 1;
   static constexpr std::uint8_t kLms = 2;
 
-  bool IsLms(std::ptrdiff_t i) const { return sType_[i] & kLms; }
+  bool IsLms(TIndex i) const { return sType_[i] & kLms; }
 
   void BucketStarts() {
-    std::ptrdiff_t sum = 0;
+    TIndex sum = 0;
     for (std::size_t c = 0; c < count_.size(); ++c) {
       bucket_[c] = sum;
       sum += count_[c];
@@ -94,7 +94,7 @@ class TInducedSort {
   }
 
   void BucketEnds() {
-    std::ptrdiff_t sum = 0;
+    TIndex sum = 0;
     for (std::size_t c = 0; c < count_.size(); ++c) {
       sum += count_[c];
       bucket_[c] = sum;
@@ -107,21 +107,21 @@ class TInducedSort {
   void Induce(TOrder order) {
     BucketStarts();
     order[bucket_[s_[n_ - 1]]++] = n_ - 1;
-    for (std::ptrdiff_t k = 0; k < n_; ++k) {
-      const std::ptrdiff_t j = order[k] - 1;
+    for (TIndex k = 0; k < n_; ++k) {
+      const TIndex j = order[k] - 1;
       if (j >= 0 && !sType_[j]) order[bucket_[s_[j]]++] = j;
     }
     BucketEnds();
-    for (std::ptrdiff_t k = n_ - 1; k >= 0; --k) {
-      const std::ptrdiff_t j = order[k] - 1;
+    for (TIndex k = n_ - 1; k >= 0; --k) {
+      const TIndex j = order[k] - 1;
       if (j >= 0 && sType_[j]) order[--bucket_[s_[j]]] = j;
     }
   }
 
   // Equal symbols and types up to and including the next LMS position of both; the substring that
   // reaches the end of the text equals no other.
-  bool SameLmsSubstring(std::ptrdiff_t p, std::ptrdiff_t q) const {
-    for (std::ptrdiff_t d = 0;; ++d) {
+  bool SameLmsSubstring(TIndex p, TIndex q) const {
+    for (TIndex d = 0;; ++d) {
       if (p + d == n_ || q + d == n_) return false;
       if (s_[p + d] != s_[q + d] || sType_[p + d] != sType_[q + d]) return false;
       if (d > 0 && IsLms(p + d)) return true;
@@ -129,24 +129,24 @@ class TInducedSort {
   }
 
   TSymbols s_;
-  std::ptrdiff_t n_;
+  TIndex n_;
   std::vector<std::uint8_t> sType_;
-  std::vector<std::ptrdiff_t> count_;
-  std::vector<std::ptrdiff_t> bucket_;
+  std::vector<TIndex> count_;
+  std::vector<TIndex> bucket_;
 };
 
 // Kasai's method: the common prefix shrinks by at most one from a suffix to the next.
-void ComputeLcp(const std::vector<std::ptrdiff_t>& text, TSuffixArray& s) {
-  const auto n = static_cast<std::ptrdiff_t>(text.size());
+void ComputeLcp(TSymbols text, TSuffixArray& s) {
+  const auto n = static_cast<TIndex>(text.size());
   s.Lcp.resize(text.size());
-  std::ptrdiff_t h = 0;
-  for (std::ptrdiff_t i = 0; i < n; ++i) {
+  TIndex h = 0;
+  for (TIndex i = 0; i < n; ++i) {
     if (s.Rank[i] == 0) {
       s.Lcp[0] = 0;
       h = 0;
       continue;
     }
-    const std::ptrdiff_t j = s.Order[s.Rank[i] - 1];
+    const TIndex j = s.Order[s.Rank[i] - 1];
     while (i + h < n && j + h < n && text[i + h] == text[j + h]) ++h;
     s.Lcp[s.Rank[i]] = h;
     if (h > 0) --h;
@@ -155,17 +155,17 @@ void ComputeLcp(const std::vector<std::ptrdiff_t>& text, TSuffixArray& s) {
 
 }  // namespace
 
-TSuffixArray BuildSuffixArray(const std::vector<std::ptrdiff_t>& text, std::ptrdiff_t alphabet) {
+TSuffixArray BuildSuffixArray(TSymbols text, TIndex alphabet) {
   TSuffixArray s;
   BuildSuffixArray(text, alphabet, s);
   return s;
 }
 
-void BuildSuffixArray(const std::vector<std::ptrdiff_t>& text, std::ptrdiff_t alphabet, TSuffixArray& into) {
+void BuildSuffixArray(TSymbols text, TIndex alphabet, TSuffixArray& into) {
   into.Order.resize(text.size());
   into.Rank.resize(text.size());
   if (!text.empty()) TInducedSort(text, alphabet).Sort(into.Order);
-  for (std::size_t k = 0; k < into.Order.size(); ++k) into.Rank[into.Order[k]] = static_cast<std::ptrdiff_t>(k);
+  for (std::size_t k = 0; k < into.Order.size(); ++k) into.Rank[static_cast<std::size_t>(into.Order[k])] = static_cast<TIndex>(k);
   ComputeLcp(text, into);
 }
 

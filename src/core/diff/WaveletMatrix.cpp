@@ -32,14 +32,14 @@ void CountOnesBefore(const std::vector<std::uint64_t>& bits, std::vector<std::pt
 
 }  // namespace
 
-TWaveletMatrix::TWaveletMatrix(const std::vector<std::ptrdiff_t>& values) {
+TWaveletMatrix::TWaveletMatrix(const std::vector<TIndex>& values) {
   const std::ptrdiff_t largest = values.empty() ? 0 : *std::max_element(values.begin(), values.end());
   width_ = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(largest)));
   levels_.resize(static_cast<std::size_t>(width_));
   const std::size_t words = values.size() / 64 + 1;
-  std::vector<std::ptrdiff_t> current = values;
-  std::vector<std::ptrdiff_t> next(values.size());
-  std::vector<std::ptrdiff_t> ones(values.size());
+  std::vector<TIndex> current = values;
+  std::vector<TIndex> next(values.size());
+  std::vector<TIndex> ones(values.size());
   for (int level = 0; level < width_; ++level) {
     const int bit = width_ - 1 - level;
     TLevel& l = levels_[level];
@@ -52,7 +52,7 @@ TWaveletMatrix::TWaveletMatrix(const std::vector<std::ptrdiff_t>& values) {
     for (std::size_t w = 0, p = 0; w < words; ++w) {
       std::uint64_t word = 0;
       for (const std::size_t end = std::min(p + 64, current.size()); p < end; ++p) {
-        const std::ptrdiff_t v = current[p];
+        const TIndex v = current[p];
         const auto one = static_cast<std::uint64_t>((v >> bit) & 1);
         word |= one << (p % 64);
         next[zeroCount] = v;

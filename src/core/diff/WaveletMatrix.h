@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "diff/Index.h"
+
 namespace tidemark {
 
 class TWaveletMatrix {
  public:
-  explicit TWaveletMatrix(const std::vector<std::ptrdiff_t>& values);
+  explicit TWaveletMatrix(const std::vector<TIndex>& values);
 
   // The smallest value >= x among positions [lo, hi), or -1 when there is none.
   std::ptrdiff_t NextValue(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t x) const;

@@ -13,24 +13,24 @@
 namespace tidemark {
 namespace {
 
-std::vector<std::ptrdiff_t> RandomValues(std::mt19937& random, std::size_t size, std::ptrdiff_t range) {
-  std::uniform_int_distribution<std::ptrdiff_t> value(0, range - 1);
-  std::vector<std::ptrdiff_t> values(size);
+std::vector<TIndex> RandomValues(std::mt19937& random, std::size_t size, TIndex range) {
+  std::uniform_int_distribution<TIndex> value(0, range - 1);
+  std::vector<TIndex> values(size);
   for (auto& v : values) v = value(random);
   return values;
 }
 
 // Against a plain sort of the suffixes and a plain count of each common prefix.
-void ExpectSortedSuffixes(const std::vector<std::ptrdiff_t>& text, std::ptrdiff_t alphabet) {
+void ExpectSortedSuffixes(const std::vector<TIndex>& text, TIndex alphabet) {
   const TSuffixArray s = BuildSuffixArray(text, alphabet);
-  std::vector<std::ptrdiff_t> expected(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) expected[i] = static_cast<std::ptrdiff_t>(i);
-  std::sort(expected.begin(), expected.end(), [&](std::ptrdiff_t x, std::ptrdiff_t y) {
+  std::vector<TIndex> expected(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) expected[i] = static_cast<TIndex>(i);
+  std::sort(expected.begin(), expected.end(), [&](TIndex x, TIndex y) {
     return std::lexicographical_compare(text.begin() + x, text.end(), text.begin() + y, text.end());
   });
   ASSERT_EQ(s.Order, expected);
   for (std::size_t k = 0; k < text.size(); ++k) {
-    ASSERT_EQ(s.Rank[s.Order[k]], static_cast<std::ptrdiff_t>(k));
+    ASSERT_EQ(s.Rank[s.Order[k]], static_cast<TIndex>(k));
     std::ptrdiff_t common = 0;
     if (k > 0) {
       const auto x = text.begin() + s.Order[k - 1];
@@ -44,7 +44,7 @@ void ExpectSortedSuffixes(const std::vector<std::ptrdiff_t>& text, std::ptrdiff_
 TEST(SuffixArrayTest, SortsSuffixesAndMeasuresNeighbourPrefixes) {
   std::mt19937 random(7);
   for (int round = 0; round < 300; ++round) {
-    const std::ptrdiff_t alphabet = 1 + round % 5;
+    const TIndex alphabet = 1 + round % 5;
     SCOPED_TRACE("round " + std::to_string(round));
     ExpectSortedSuffixes(RandomValues(random, static_cast<std::size_t>(round % 40), alphabet), alphabet);
   }
@@ -55,9 +55,9 @@ TEST(SuffixArrayTest, SortsSuffixesAndMeasuresNeighbourPrefixes) {
 TEST(SuffixArrayTest, RepeatedBlocksWithAFewChanges) {
   std::mt19937 random(19);
   for (int round = 0; round < 200; ++round) {
-    const std::ptrdiff_t alphabet = 2 + round % 30;
+    const TIndex alphabet = 2 + round % 30;
     const auto block = RandomValues(random, 1 + static_cast<std::size_t>(round % 23), alphabet);
-    std::vector<std::ptrdiff_t> text;
+    std::vector<TIndex> text;
     for (int copy = 0, copies = 2 + round % 17; copy < copies; ++copy) {
       text.insert(text.end(), block.begin(), block.end());
     }
@@ -69,11 +69,11 @@ TEST(SuffixArrayTest, RepeatedBlocksWithAFewChanges) {
 }
 
 TEST(SuffixArrayTest, OneRepeatedSymbol) {
-  const std::vector<std::ptrdiff_t> text(1000, 0);
+  const std::vector<TIndex> text(1000, 0);
   const TSuffixArray s = BuildSuffixArray(text, 1);
   for (std::size_t k = 0; k < text.size(); ++k) {
-    ASSERT_EQ(s.Order[k], static_cast<std::ptrdiff_t>(text.size() - 1 - k));
-    ASSERT_EQ(s.Lcp[k], static_cast<std::ptrdiff_t>(k));
+    ASSERT_EQ(s.Order[k], static_cast<TIndex>(text.size() - 1 - k));
+    ASSERT_EQ(s.Lcp[k], static_cast<TIndex>(k));
   }
 }
 
@@ -85,7 +85,7 @@ void CheckSearchTree(std::mt19937& random) {
     const auto n = static_cast<std::ptrdiff_t>(values.size());
     for (std::ptrdiff_t from = 0; from <= n; ++from) {
       for (std::ptrdiff_t to = 0; to <= n; ++to) {
-        for (std::ptrdiff_t bound = -1; bound <= 10; bound += 3) {
+        for (TIndex bound = -1; bound <= 10; bound += 3) {
           std::ptrdiff_t first = -1;
           std::ptrdiff_t last = -1;
           for (std::ptrdiff_t p = from; p < to; ++p) {
