@@ -98,10 +98,8 @@ bool TVBSrcFormatter::RewriteNext(std::string& p, std::string_view code, std::si
     };
     if (takes(head) && takes(name) && takes("    ") && rest == text) return false;
   }
-  std::string next;
-  next.reserve(size);
-  next.append(indent, ' ').append(head).append(name).append("    ").append(text);
-  p.swap(next);
+  NextText.assign(indent, ' ').append(head).append(name).append("    ").append(text);
+  p.swap(NextText);
   return true;
 }
 

@@ -264,6 +264,8 @@ class TVBSrcFormatter {
   int InputLine = 0;
   int InputStart = 0;
   std::vector<std::string> ForStack;
+  // A Next is rewritten into this and swapped with the line, whose storage serves the next one.
+  std::string NextText;
   int DimGroupCount = 0;
   int DimAsColumn = 0;
   int PrevIndent = 0;
