@@ -158,14 +158,16 @@ void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
   if (frames.empty()) return;
 
   // The lines move down in place, from the last, to make room for two block lines a frame.
-  std::size_t to = OutputLines.size() + 2 * frames.size();
-  std::size_t at = OutputLines.size();
-  OutputLines.resize(to);
+  const auto line = [this](std::size_t k) { return OutputLines.begin() + static_cast<std::ptrdiff_t>(k); };
+  std::size_t unmoved = OutputLines.size();
+  OutputLines.resize(unmoved + 2 * frames.size());
+  auto to = OutputLines.end();
   for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
-    while (at > frame->end) OutputLines[--to] = std::move(OutputLines[--at]);
-    OutputLines[--to] = TLine{frame->block, NewChangedMark()};
-    while (at > frame->start) OutputLines[--to] = std::move(OutputLines[--at]);
-    OutputLines[--to] = TLine{std::move(frame->block), NewChangedMark()};
+    to = std::move_backward(line(frame->end), line(unmoved), to);
+    *--to = TLine{frame->block, NewChangedMark()};
+    to = std::move_backward(line(frame->start), line(frame->end), to);
+    *--to = TLine{std::move(frame->block), NewChangedMark()};
+    unmoved = frame->start;
   }
 }
 
