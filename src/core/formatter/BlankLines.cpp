@@ -53,7 +53,8 @@ bool TVBSrcFormatter::BlankLineFilter(const std::string& p) const {
 }
 
 void TVBSrcFormatter::AppendBlankLines(int n) {
-  for (int k = 0; k < n; ++k) Append(std::string(), NewChangedMark());
+  // Made in the list's own slot: there is no line to move in.
+  for (int k = 0; k < n; ++k) OutputLines.emplace_back().Mark = NewChangedMark();
 }
 
 void TVBSrcFormatter::AppendBlankLinesBefore(TStatementKind kind) {
