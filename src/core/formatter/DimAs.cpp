@@ -40,10 +40,17 @@ int AsPosition(std::string_view t) {
   return 0;
 }
 
+// «Dim», a blank and more than blanks: what DeclaresVariables tells most declarations by,
+// without reading their words.
+bool IsDimLine(std::string_view t) {
+  return t.size() > 4 && (t[0] | 0x20) == 'd' && (t[1] | 0x20) == 'i' && (t[2] | 0x20) == 'm' && t[3] == ' ' &&
+         TrimRightView(t).size() > 4;
+}
+
 }  // namespace
 
 void TVBSrcFormatter::GroupDeclaration(std::string_view statement) {
-  if (DeclaresVariables(statement)) {
+  if (IsDimLine(statement) || DeclaresVariables(statement)) {
     ++DimGroupCount;
     DimAsColumn = std::max(DimAsColumn, AsPosition(statement) + 1);
     return;

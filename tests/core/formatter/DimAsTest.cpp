@@ -77,6 +77,15 @@ TEST(DimAsTest, WhichLinesFormAGroup) {
        {"Dim i     As Integer", "ReDim s(5): s(0) = \" as \"", "Dim Count As Long", "y = 1"}, true},
       {"the comment moves with the As", "Dim i As Integer 'loop\nDim Count As Long\ny = 1\n", 2,
        {"Dim i     As Integer 'loop", "Dim Count As Long", "y = 1"}, true},
+      // Dim lines are told by their first letters, other lines as every declaration is.
+      {"a lone Dim closes the group", "Dim i As Integer\nDim   \nDim Count As Long\ny = 1\n", 2,
+       {"Dim i As Integer", "Dim   ", "Dim Count As Long", "y = 1"}, false},
+      {"a word that begins with Dim closes it", "Dim i As Integer\nDimension = 1\nDim Count As Long\ny = 1\n", 2,
+       {"Dim i As Integer", "Dimension = 1", "Dim Count As Long", "y = 1"}, false},
+      {"DIM and wide blanks are a Dim", "Dim i As Integer\nDIM   Count As Long\ny = 1\n", 2,
+       {"Dim i       As Integer", "DIM   Count As Long", "y = 1"}, true},
+      {"a Dim and a colon close it", "Dim i As Integer\nDim: Dim Count As Long\ny = 1\n", 2,
+       {"Dim i As Integer", "Dim: Dim Count As Long", "y = 1"}, false},
   };
   for (const Row& row : rows) {
     const test::PassOutcome out = test::FormatPass(row.source, AlignSettings(row.groupQty), 1);
