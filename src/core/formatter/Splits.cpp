@@ -118,11 +118,13 @@ bool TVBSrcFormatter::SplitLine(const std::string& p, TSplitsOn on) {
   // the comment's.
   const std::size_t comment = CommentStart(p);
   const std::string_view code = CodeOf(p, comment);
-  const bool list = comma && DeclarationHeadOf(code).Kind != TDeclarationKind::None;
+  // A list is a declaration with a comma anywhere, in its comment too: a line whose commas
+  // all stand in its comment is written back whole.
+  const TDeclarationKind declares = comma ? DeclarationHeadOf(code).Kind : TDeclarationKind::None;
   // A split that declines its line (an If split of a line that only looks like an If, say)
   // leaves it to the splits after it.
-  return (list && Checked(Setting::MultiVarSplit) && IsMultiVar(p) && SplitDeclarations(p, comment)) ||
-         (list && Checked(Setting::MultiConstSplit) && IsMultiConst(p) && SplitConstants(p, comment)) ||
+  return (declares == TDeclarationKind::Variables && Checked(Setting::MultiVarSplit) && SplitDeclarations(p, comment)) ||
+         (declares == TDeclarationKind::Constants && Checked(Setting::MultiConstSplit) && SplitConstants(p, comment)) ||
          (maybeIf && IsSingleLineIfCode(code) && SplitSingleLineIf(p, comment)) ||
          (colon && code.find(':') != npos && IsMultiStatement(code) && SplitStatements(p, comment));
 }

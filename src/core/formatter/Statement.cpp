@@ -8,15 +8,6 @@
 
 namespace tidemark {
 
-namespace {
-
-// The line less its comment and its surrounding blanks, as the declaration predicates see it.
-std::string_view DeclarationCode(std::string_view s) { return StripCommentView(TrimView(s)); }
-
-bool HasComma(std::string_view s) { return s.find(',') != std::string_view::npos; }
-
-}  // namespace
-
 bool IsCommentLine(std::string_view s) {
   const std::string_view t = TrimLeftView(s);
   return t.empty() || t.front() == '\'';
@@ -60,14 +51,6 @@ bool IsSingleLineIfCode(std::string_view code) {
   // followed by more than one character.
   const std::size_t then = FindCaseBlind(t, 2, "THEN");
   return then != std::string_view::npos && t.size() > then + 5;
-}
-
-bool IsMultiConst(std::string_view s) {
-  return DeclarationHeadOf(DeclarationCode(s)).Kind == TDeclarationKind::Constants && HasComma(s);
-}
-
-bool IsMultiVar(std::string_view s) {
-  return DeclarationHeadOf(DeclarationCode(s)).Kind == TDeclarationKind::Variables && HasComma(s);
 }
 
 bool IsForStatement(std::string_view s) {

@@ -16,8 +16,6 @@ bool IsMultiStatement(std::string_view s);
 bool IsSingleLineIf(std::string_view s);
 // The same for code that holds no comment (the line's code before its comment).
 bool IsSingleLineIfCode(std::string_view code);
-bool IsMultiConst(std::string_view s);
-bool IsMultiVar(std::string_view s);
 bool IsForStatement(std::string_view s);
 bool IsNextStatement(std::string_view s);
 // Some statement of code may be a For or a Next: one begins the code or follows a colon, and

@@ -67,6 +67,45 @@ TEST(SplitsTest, Declarations) {
   });
 }
 
+// Which lines each declaration split takes: a declaration of its kind with a comma anywhere,
+// in its comment too (such a line is written back whole, its comment placed).
+TEST(SplitsTest, EachDeclarationSplitTakesItsKindWithAComma) {
+  struct Case {
+    std::string_view line;
+    bool variables;
+    bool constants;
+  };
+  const Case cases[] = {
+      {"Dim a As Integer, b As Long", true, false},
+      {"Dim a As Integer 'x, y", true, false},  // the comma stands in the comment
+      {"dim a, b", true, false},
+      {"  ReDim a(1), b(2)", true, false},
+      {"Global a, b", true, false},
+      {"Static a, b", true, false},
+      {"Dim a As Integer", false, false},
+      {"Dim 'x, y", false, false},  // without its comment the line is no declaration
+      {"Global Const A = 1, B = 2", false, true},
+      {"Const A = 1, B = 2", false, true},
+      {"Const A = 1 'B, C", false, true},
+      {"Const A = 1", false, false},
+      {"Static Sub S (a, b)", false, false},
+      {"Static Function F (a, b)", false, false},
+      {"Private a, b", false, false},
+  };
+  for (const bool variables : {true, false}) {
+    TSettingsStore settings = SplitSettings();
+    settings.SetChecked(Setting::MultiVarSplit, variables);
+    settings.SetChecked(Setting::MultiConstSplit, !variables);
+    settings.SetChecked(Setting::IfThenSplit, false);
+    settings.SetChecked(Setting::MultiStatementSplit, false);
+    for (const Case& c : cases) {
+      const test::PassOutcome out = test::FormatPass(std::string(c.line) + "\n", settings, 0);
+      const bool taken = out.lines != Lines{std::string(TrimLeftView(c.line))};
+      EXPECT_EQ(taken, variables ? c.variables : c.constants) << c.line << (variables ? " (Dim)" : " (Const)");
+    }
+  }
+}
+
 TEST(SplitsTest, DeclarationLeftWholeKeepsItsIndentation) {
   // Nothing separates, so the line is not rewritten and no later pass would indent it again.
   const test::PassOutcome out =

@@ -177,35 +177,6 @@ TEST(StatementTest, IsSingleLineIf) {
   for (const Row& row : rows) EXPECT_EQ(IsSingleLineIf(row.line), row.single) << '[' << row.line << ']';
 }
 
-TEST(StatementTest, MultipleDeclarationsAndConstants) {
-  struct Row {
-    std::string_view line;
-    bool var;
-    bool constant;
-  };
-  const Row rows[] = {
-      {"Dim a As Integer, b As Long", true, false},
-      {"Dim a As Integer 'x, y", true, false},  // the comma stands in the comment
-      {"dim a, b", true, false},
-      {"  ReDim a(1), b(2)", true, false},
-      {"Global a, b", true, false},
-      {"Static a, b", true, false},
-      {"Dim a As Integer", false, false},
-      {"Dim 'x, y", false, false},  // without its comment the line is no declaration
-      {"Global Const A = 1, B = 2", false, true},
-      {"Const A = 1, B = 2", false, true},
-      {"Const A = 1 'B, C", false, true},
-      {"Const A = 1", false, false},
-      {"Static Sub S (a, b)", false, false},
-      {"Static Function F (a, b)", false, false},
-      {"Private a, b", false, false},
-  };
-  for (const Row& row : rows) {
-    EXPECT_EQ(IsMultiVar(row.line), row.var) << row.line;
-    EXPECT_EQ(IsMultiConst(row.line), row.constant) << row.line;
-  }
-}
-
 TEST(StatementTest, ForAndNextStatements) {
   struct Row {
     std::string_view line;
