@@ -47,12 +47,29 @@ bool NamesModuleFile(std::string_view line) {
   return extension != ".DLL" && extension != ".VBX";
 }
 
-// The state of each module file the lines name; none for the other lines. The paths are
-// looked up and the files looked at on jobs threads (the lookups share one cache, under its
-// lock). They are only opened and read, so looking ahead of the user's answers is harmless.
-std::vector<std::optional<TModuleFileState>> CheckModuleFiles(const TSourceMgt& project, unsigned jobs) {
+std::unique_ptr<TVBModule> MakeModule(std::string_view line, std::string path, std::string extension) {
+  auto module = std::make_unique<TVBModule>();
+  module->FileName = std::string(FileNamePart(line));
+  module->SourcePath = std::move(path);
+  module->Kind = KindOfExtension(extension);
+  module->Extension = std::move(extension);
+  return module;
+}
+
+// What a line was found to be ahead of its turn: none when it was not looked at (or names no
+// module file); for a module file its state and, when it is text, the module it would add.
+struct TCheckedLine {
+  std::optional<TModuleFileState> state;
+  std::unique_ptr<TVBModule> module;
+};
+
+// Each line that names a module file, checked. The paths are looked up, the files looked at
+// and the modules made on jobs threads (the lookups share one cache, under its lock). The files
+// are only opened and read, so looking ahead of the user's answers is harmless; the lines are
+// still taken in their order, which then makes few allocations of its own.
+std::vector<TCheckedLine> CheckModuleFiles(const TSourceMgt& project, unsigned jobs) {
   const std::vector<std::string>& lines = project.MakLines;
-  std::vector<std::optional<TModuleFileState>> states(lines.size());
+  std::vector<TCheckedLine> checked(lines.size());
   // A line's path lies below the project's directory or is the line: lines of the same
   // directory part name the same directory. A line of another kind is looked up harmlessly.
   LookUpEachDirectory(
@@ -61,7 +78,12 @@ std::vector<std::optional<TModuleFileState>> CheckModuleFiles(const TSourceMgt& 
   std::atomic<std::size_t> next = 0;
   const auto check = [&] {
     for (std::size_t i = next++; i < lines.size(); i = next++) {
-      if (NamesModuleFile(lines[i])) states[i] = CheckModuleFile(project.Paths, project.LinePath(lines[i]));
+      if (!NamesModuleFile(lines[i])) continue;
+      std::string path = project.LinePath(lines[i]);
+      checked[i].state = CheckModuleFile(project.Paths, path);
+      if (checked[i].state == TModuleFileState::Text) {
+        checked[i].module = MakeModule(lines[i], std::move(path), UpperCase(ExtensionOf(lines[i])));
+      }
     }
   };
   {
@@ -69,16 +91,22 @@ std::vector<std::optional<TModuleFileState>> CheckModuleFiles(const TSourceMgt& 
     for (unsigned job = 1; job < jobs; ++job) threads.emplace_back(check);
     check();
   }
-  return states;
+  return checked;
 }
 
-TLineOutcome ReadModuleLine(TSourceMgt& project, const std::string& line, std::optional<TModuleFileState> checked,
+TLineOutcome ReadModuleLine(TSourceMgt& project, const std::string& line, TCheckedLine checked,
                             const std::filesystem::path& makFile, THost& host) {
-  if (!NamesModuleFile(line)) return TLineOutcome::Skipped;
-  const std::string extension = UpperCase(ExtensionOf(line));
-
-  std::string path = project.LinePath(line);
-  const TModuleFileState state = checked ? *checked : CheckModuleFile(project.Paths, path);
+  // A line looked at ahead names a module file.
+  if (!checked.state && !NamesModuleFile(line)) return TLineOutcome::Skipped;
+  std::string ownExtension;
+  std::string ownPath;
+  if (!checked.module) {
+    ownExtension = UpperCase(ExtensionOf(line));
+    ownPath = project.LinePath(line);
+  }
+  const std::string& extension = checked.module ? checked.module->Extension : ownExtension;
+  const std::string& path = checked.module ? checked.module->SourcePath : ownPath;
+  const TModuleFileState state = checked.state ? *checked.state : CheckModuleFile(project.Paths, path);
   const std::string_view problem = state != TModuleFileState::Text ? ModuleFileProblem(state)
                                    : IsTheProjectFile(project, path, makFile, extension) ? kProjectFileItself
                                                                                           : std::string_view();
@@ -92,12 +120,8 @@ TLineOutcome ReadModuleLine(TSourceMgt& project, const std::string& line, std::o
     return TLineOutcome::Skipped;
   }
 
-  auto module = std::make_unique<TVBModule>();
-  module->FileName = std::string(FileNamePart(line));
-  module->SourcePath = std::move(path);
-  module->Extension = extension;
-  module->Kind = KindOfExtension(extension);
-  project.Modules.push_back(std::move(module));
+  project.Modules.push_back(checked.module ? std::move(checked.module)
+                                            : MakeModule(line, std::move(ownPath), std::move(ownExtension)));
   return TLineOutcome::Added;
 }
 
@@ -135,11 +159,11 @@ std::unique_ptr<TSourceMgt> ReadProject(std::string_view path, THost& host, TDri
   {
     TBusyCursor busy(host);
     const TCachedLookups cached(project->Paths);
-    const std::vector<std::optional<TModuleFileState>> checked =
-        jobs > 1 ? CheckModuleFiles(*project, jobs) : std::vector<std::optional<TModuleFileState>>(project->MakLines.size());
+    std::vector<TCheckedLine> checked =
+        jobs > 1 ? CheckModuleFiles(*project, jobs) : std::vector<TCheckedLine>(project->MakLines.size());
     for (int i = 0; i < lineCount && !cancelled; ++i) {
       const auto line = static_cast<std::size_t>(i);
-      cancelled = ReadModuleLine(*project, project->MakLines[line], checked[line], *makFile, host) ==
+      cancelled = ReadModuleLine(*project, project->MakLines[line], std::move(checked[line]), *makFile, host) ==
                   TLineOutcome::Cancelled;
       host.SetProgress(i + 1);
     }
