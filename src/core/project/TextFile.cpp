@@ -14,13 +14,8 @@ bool IsTextChar(char c) {
 namespace {
 
 // Looked for without a way out early, a byte-wide mark for many bytes at once, which the
-// compiler makes a few instructions for many bytes: text is the rule. Made twice where the
-// processor may have AVX2, which then takes twice the bytes at once (chosen as the program
-// starts): each module's head is tested when the project is read and again when it is loaded.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-bool HoldsControlBytes(const char* bytes, std::size_t size) {
+// compiler makes a few instructions for many bytes: text is the rule.
+[[gnu::always_inline]] inline bool ScanForControlBytes(const char* bytes, std::size_t size) {
   unsigned char controls = 0;
   for (std::size_t i = 0; i < size; ++i) {
     const auto c = static_cast<unsigned char>(bytes[i]);
@@ -28,6 +23,23 @@ bool HoldsControlBytes(const char* bytes, std::size_t size) {
   }
   return controls != 0;
 }
+
+// Each module's head is tested when the project is read and again when it is loaded: where
+// the processor has AVX2, the same loop made for it takes twice the bytes at once. Chosen at
+// the first call rather than by the loader (an ifunc), whose choice runs before a sanitizer's
+// runtime is ready.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) bool ScanForControlBytesAvx2(const char* bytes, std::size_t size) {
+  return ScanForControlBytes(bytes, size);
+}
+
+bool HoldsControlBytes(const char* bytes, std::size_t size) {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2 ? ScanForControlBytesAvx2(bytes, size) : ScanForControlBytes(bytes, size);
+}
+#else
+bool HoldsControlBytes(const char* bytes, std::size_t size) { return ScanForControlBytes(bytes, size); }
+#endif
 
 }  // namespace
 
