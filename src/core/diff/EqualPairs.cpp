@@ -50,8 +50,10 @@ bool TEqualPairs::Build(TSymbols a, TSymbols b, TIndex shared, std::size_t most,
   std::ptrdiff_t filled = 0;
   for (std::ptrdiff_t p = std::ssize(a) - 1; p >= 0; --p) {
     const std::ptrdiff_t x = a[p];
-    longest[p] = 0;
-    if (!shareable(x)) continue;
+    if (!shareable(x)) {
+      longest[p] = 0;
+      continue;
+    }
     // Only a symbol that may be equal equals one of B. Both texts end in a symbol that equals
     // nothing, so p + 1 and q + 1 lie inside them.
     const std::ptrdiff_t next = a[p + 1];
