@@ -3,7 +3,6 @@
 // empty lines before and after each kind of block statement.
 #include <array>
 
-#include "formatter/TextOps.h"
 #include "formatter/VBSrcFmt.h"
 
 namespace tidemark {
@@ -44,12 +43,6 @@ constexpr auto kRules = [] {
 bool TVBSrcFormatter::BlankLinesDropped() const {
   const int mode = Number(Setting::GrpBlankLines);
   return mode == kUseBelowRules || mode == kRemoveAllBlankLines;  // not under "No Change", or no item chosen
-}
-
-bool TVBSrcFormatter::BlankLineFilter(const std::string& p) const {
-  // A blank line that a comment ending with « _» goes on onto is part of it: without it the
-  // line after would be.
-  return PrevLineContinues || BlanksAtStart(p) != p.size();
 }
 
 void TVBSrcFormatter::AppendBlankLines(int n) {

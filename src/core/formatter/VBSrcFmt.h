@@ -240,8 +240,9 @@ class TVBSrcFormatter {
   // Blank-line rules (BlankLines.cpp).
   // GrpBlankLines drops blank input lines: else BlankLineFilter keeps every line.
   bool BlankLinesDropped() const;
-  // False for a line to drop.
-  bool BlankLineFilter(const std::string& p) const;
+  // False for a line to drop: a blank one, unless a comment ending with « _» goes on onto it
+  // (without it the line after would be). Read at every line of the pass: inline.
+  bool BlankLineFilter(const std::string& p) const { return PrevLineContinues || BlanksAtStart(p) != p.size(); }
   void AppendBlankLines(int n);
   void AppendBlankLinesBefore(TStatementKind kind);
   void AppendBlankLinesAfter(TStatementKind kind);
