@@ -56,18 +56,7 @@ class TLineIds {
 
   // Room for this many more distinct lines.
   void Reserve(std::size_t lines) {
-    const std::size_t most = filled_.size() + lines;
-    if (2 * most <= mask_ + 1) return;
-    std::vector<TSlot> old;
-    old.swap(slots_);
-    Size(std::max(most, mask_ + 1));
-    for (std::size_t& at : filled_) {
-      const TSlot& slot = old[at];
-      std::size_t s = slot.Hash >> shift_;
-      while (slots_[s].Id >= 0) s = (s + 1) & mask_;
-      slots_[s] = slot;
-      at = s;
-    }
+    if (const std::size_t most = filled_.size() + lines; 2 * most > mask_ + 1) Grow(most);
   }
 
   std::ptrdiff_t IdOf(std::string_view line, std::uint64_t hash) {
@@ -120,6 +109,21 @@ class TLineIds {
     if (slots_.size() < std::size_t{1} << bits) slots_.assign(std::size_t{1} << bits, TSlot{});
     mask_ = (std::size_t{1} << bits) - 1;
     shift_ = 64 - bits;
+  }
+
+  // At least twice the room, each filled slot moved to its place by its hash. Out of line, so that
+  // the numbering loop around the test for it is compiled as it was without one.
+  [[gnu::noinline]] void Grow(std::size_t most) {
+    std::vector<TSlot> old;
+    old.swap(slots_);
+    Size(std::max(most, mask_ + 1));
+    for (std::size_t& at : filled_) {
+      const TSlot& slot = old[at];
+      std::size_t s = slot.Hash >> shift_;
+      while (slots_[s].Id >= 0) s = (s + 1) & mask_;
+      slots_[s] = slot;
+      at = s;
+    }
   }
 
   std::vector<TSlot> slots_;
