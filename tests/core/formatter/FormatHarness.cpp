@@ -51,12 +51,22 @@ FormatOutcome FormatTextPassByPass(std::string_view source, const TSettingsStore
 }
 
 PassOutcome FormatPass(std::string_view source, const TSettingsStore& settings, int pass) {
+  TLines input;
+  for (auto& line : SplitLines(source)) input.push_back(TLine{std::move(line), NewUnchangedMark()});
+  return FormatPass(input, settings, pass, VB_MODULE, false);
+}
+
+PassOutcome FormatPass(const TLines& input, const TSettingsStore& settings, int pass, TModuleKind kind,
+                       bool overInput) {
   TSilentHost host;
   TRunState run;
   TVBSrcFormatter formatter(settings, run, host);
-  TLines input;
-  for (auto& line : SplitLines(source)) input.push_back(TLine{std::move(line), NewUnchangedMark()});
-  formatter.FormatModule(input, pass);
+  formatter.ModuleKind = kind;
+  if (overInput) {
+    formatter.FormatModule(TLines(input), pass);
+  } else {
+    formatter.FormatModule(input, pass);
+  }
 
   PassOutcome outcome;
   for (const auto& line : formatter.OutputLines) {

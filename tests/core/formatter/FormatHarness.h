@@ -1,6 +1,7 @@
 // Runs a module through the formatter the way the processing run does, for tests.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,19 @@ struct PassOutcome {
   std::vector<std::string> lines;
   std::string marks;  // one letter a line: C changed, U unchanged
   bool rewritten = false;
+  bool operator==(const PassOutcome&) const = default;
+
+  friend void PrintTo(const PassOutcome& out, std::ostream* os) {
+    for (const std::string& line : out.lines) *os << "\n  " << line;
+    *os << "\n  marks " << out.marks << (out.rewritten ? ", rewritten" : "");
+  }
 };
 
 PassOutcome FormatPass(std::string_view source, const TSettingsStore& settings, int pass);
+
+// The same of given lines and marks; overInput hands the pass its input to write over, as the
+// pass sequence does, instead of a list it only reads.
+PassOutcome FormatPass(const TLines& input, const TSettingsStore& settings, int pass, TModuleKind kind,
+                       bool overInput);
 
 }  // namespace tidemark::test

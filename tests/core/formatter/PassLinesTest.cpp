@@ -3,49 +3,15 @@
 // own.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
-#include "platform/SilentHost.h"
+#include "FormatHarness.h"
 #include "platform/TextLines.h"
-#include "formatter/VBSrcFmt.h"
 
 namespace tidemark {
 namespace {
-
-struct Outcome {
-  std::vector<std::string> lines;
-  std::string marks;  // C changed, U unchanged
-  bool rewritten = false;
-  bool operator==(const Outcome&) const = default;
-
-  friend void PrintTo(const Outcome& out, std::ostream* os) {
-    for (const std::string& line : out.lines) *os << "\n  " << line;
-    *os << "\n  marks " << out.marks << (out.rewritten ? ", rewritten" : "");
-  }
-};
-
-Outcome RunPass(const TSettingsStore& settings, TModuleKind kind, const TLines& input, int pass, bool overInput) {
-  TSilentHost host;
-  TRunState run;
-  TVBSrcFormatter formatter(settings, run, host);
-  formatter.ModuleKind = kind;
-  if (overInput) {
-    formatter.FormatModule(TLines(input), pass);
-  } else {
-    formatter.FormatModule(input, pass);
-  }
-  Outcome out;
-  for (const TLine& line : formatter.OutputLines) {
-    out.lines.push_back(line.Text);
-    out.marks += line.Mark.BackColor == clYellow ? 'C' : 'U';
-  }
-  out.rewritten = formatter.Rewritten;
-  return out;
-}
 
 TLines LinesOf(std::string_view source) {
   TLines lines;
@@ -53,7 +19,7 @@ TLines LinesOf(std::string_view source) {
   return lines;
 }
 
-TLines LinesOf(const Outcome& out) {
+TLines LinesOf(const test::PassOutcome& out) {
   TLines lines;
   for (std::size_t i = 0; i < out.lines.size(); ++i) {
     lines.push_back(TLine{out.lines[i], out.marks[i] == 'C' ? NewChangedMark() : NewUnchangedMark()});
@@ -100,12 +66,12 @@ TEST(PassLinesTest, APassOverItsInputMakesWhatAPassIntoANewListMakes) {
     }
     if (row.setup == kCommentAbove) settings.SetNumber(Setting::GrpInLineCommentsFixedColUnavail, 1);
     const TLines source = LinesOf(row.source);
-    const Outcome apart = RunPass(settings, row.kind, source, 1, false);
-    EXPECT_EQ(RunPass(settings, row.kind, source, 1, true), apart);
+    const test::PassOutcome apart = test::FormatPass(source, settings, 1, row.kind, false);
+    EXPECT_EQ(test::FormatPass(source, settings, 1, row.kind, true), apart);
     EXPECT_EQ(apart.lines.size() > source.size(), row.adds);
     // Pass 2 reads pass 1's lines and their marks.
     const TLines second = LinesOf(apart);
-    EXPECT_EQ(RunPass(settings, row.kind, second, 2, true), RunPass(settings, row.kind, second, 2, false));
+    EXPECT_EQ(test::FormatPass(second, settings, 2, row.kind, true), test::FormatPass(second, settings, 2, row.kind, false));
   }
 }
 
