@@ -11,10 +11,8 @@
 
 namespace tidemark {
 
-namespace {
-
-// The state of the file at the host path ForReading gave (none: Outside).
-TModuleFileState CheckHostFile(const std::optional<std::filesystem::path>& path) {
+TModuleFileState CheckModuleFile(const TDosPaths& paths, std::string_view dosPath) {
+  const auto path = paths.ForReading(dosPath);
   if (!path) return TModuleFileState::Outside;
   // Opened before it is looked at, for one lookup of the name; O_NONBLOCK keeps a pipe from
   // blocking the open.
@@ -44,12 +42,6 @@ TModuleFileState CheckHostFile(const std::optional<std::filesystem::path>& path)
   }
   ::close(fd);
   return state;
-}
-
-}  // namespace
-
-TModuleFileState CheckModuleFile(const TDosPaths& paths, std::string_view dosPath) {
-  return CheckHostFile(paths.ForReading(dosPath));
 }
 
 std::string_view ModuleFileProblem(TModuleFileState state) {

@@ -2,8 +2,6 @@
 // a user told "not an ASCII file" about a file that is missing looks in the wrong place.
 #pragma once
 
-#include <filesystem>
-#include <optional>
 #include <string_view>
 
 #include "platform/DosPath.h"
