@@ -1,11 +1,11 @@
-// The fast matcher. Lines are numbered, B and A are laid end to end as TSharedText, and the suffix
-// array of that sequence tells, for a line of A and a length, which lines of B start a run of at
-// least that length with it (one interval of sorted suffixes). The first of those inside a range
-// of B is read off the few suffixes or lines of B there are, or else from a wavelet matrix over the
-// sorted suffixes. No run is ever counted line by line.
+// The fast matcher. Lines are numbered and B and A laid end to end as TSharedText. When the texts
+// repeat few of their lines, every pair of equal lines with the run that starts at it (TEqualPairs)
+// answers the searches. Else the suffix array of that sequence tells, for a line of A and a length,
+// which lines of B start a run of at least that length with it (one interval of sorted suffixes).
+// The first of those inside a range of B is read off the few suffixes or lines of B there are, or
+// else from a wavelet matrix over the sorted suffixes. No run is ever counted line by line.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
