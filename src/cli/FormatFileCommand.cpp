@@ -43,16 +43,15 @@ TModuleKind KindOf(const FormatFileOptions& options) {
 }
 
 // The styled text goes out in pieces of one buffer: joined whole, a large module's text would
-// touch as much memory again as its lines. As before, nothing is written until the module is
-// styled and, with --verify, found to mean the same.
+// touch as much memory again as its lines. It is called only once the module is styled and,
+// with --verify, found to mean the same, so a refused module writes nothing.
 void WriteStyledLines(const TLines& lines, bool marks, std::FILE* to) {
   constexpr std::size_t kPiece = 64 * 1024;
   std::string piece;
   piece.reserve(kPiece);
+  const auto failed = [] { return ECliError("Unable to write the styled text: " + std::string(std::strerror(errno))); };
   const auto flush = [&] {
-    if (std::fwrite(piece.data(), 1, piece.size(), to) != piece.size()) {
-      throw ECliError("Unable to write the styled text: " + std::string(std::strerror(errno)));
-    }
+    if (std::fwrite(piece.data(), 1, piece.size(), to) != piece.size()) throw failed();
     piece.clear();
   };
   for (const TLine& line : lines) {
@@ -62,7 +61,7 @@ void WriteStyledLines(const TLines& lines, bool marks, std::FILE* to) {
     if (piece.size() >= kPiece) flush();
   }
   flush();
-  if (std::fflush(to) != 0) throw ECliError("Unable to write the styled text: " + std::string(std::strerror(errno)));
+  if (std::fflush(to) != 0) throw failed();
 }
 
 int Run(const FormatFileOptions& options) {
