@@ -46,9 +46,6 @@ std::size_t FindOutsideLiterals(std::string_view code, std::size_t from, Take ta
   return std::string_view::npos;
 }
 
-// The same for a take that holds only where code[i] == c (c neither '"' nor '#'). Only the
-// places of c and of the characters that may begin a literal are looked at, each found by
-// the library search: the literals and the take come in the order of the scan above.
 namespace literals {
 
 // The first of one character at or after i and before limit, found by the library search and
@@ -75,7 +72,10 @@ class TNextOf {
 
 }  // namespace literals
 
-// The same, where candidate is the first c at or after from (code.find(c, from)).
+// FindOutsideLiterals for a take that holds only where code[i] == c (c neither '"' nor '#'), where
+// candidate is the first c at or after from (code.find(c, from)). Only the places of c and of
+// the characters that may begin a literal are looked at, each found by the library search:
+// the literals and the take come in the order of the scan above.
 template <class Take>
 std::size_t FindCharOutsideLiteralsFrom(std::string_view code, std::size_t from, char c, std::size_t candidate, Take take) {
   constexpr std::size_t npos = std::string_view::npos;
@@ -100,6 +100,7 @@ std::size_t FindCharOutsideLiteralsFrom(std::string_view code, std::size_t from,
   return npos;
 }
 
+// The same, the candidate found here.
 template <class Take>
 std::size_t FindCharOutsideLiterals(std::string_view code, std::size_t from, char c, Take take) {
   return FindCharOutsideLiteralsFrom(code, from, c, code.find(c, from), take);
