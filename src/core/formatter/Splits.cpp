@@ -9,6 +9,7 @@
 #include "formatter/TextOps.h"
 #include "formatter/VBSrcFmt.h"
 #include "text/Declarations.h"
+#include "text/HoldsAnyOf.h"
 #include "text/Literals.h"
 
 namespace tidemark {
@@ -108,15 +109,18 @@ bool TVBSrcFormatter::SplitLine(const std::string& p, TSplitsOn on) {
   // Each split is tried only where the line has what it needs: a comma (and a declaration
   // word), an I to begin an If, a colon. Most lines have none of them and are told so without
   // looking for their comment.
+  // One read of the line tells its commas, colons and apostrophes, as MaySplit would.
   const std::string_view t = TrimLeftView(p);
-  if (!MaySplit(t, on)) return false;
+  if (t.empty() || t[0] == '\'') return false;
+  const unsigned holds = WhichOf<',', ':', '\''>(t);
   const bool maybeIf = on.Ifs && (t[0] | 0x20) == 'i';
-  const bool comma = on.Lists && t.find(',') != npos;
-  const bool colon = on.Statements && t.find(':') != npos;
+  const bool comma = on.Lists && (holds & 1u) != 0;
+  const bool colon = on.Statements && (holds & 2u) != 0;
+  if (!maybeIf && !comma && !colon) return false;
   // The line's comment and code, found once for every split. The code holds no comment, so
   // the If and statement tests read it as they would read the line; the colon may have been
   // the comment's.
-  const std::size_t comment = CommentStart(p);
+  const std::size_t comment = (holds & 4u) != 0 ? CommentFrom(p) : npos;
   const std::string_view code = CodeOf(p, comment);
   // A list is a declaration with a comma anywhere, in its comment too: a line whose commas
   // all stand in its comment is written back whole.

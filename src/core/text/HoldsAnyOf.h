@@ -43,6 +43,42 @@ inline bool HoldsAnyOf(std::string_view s) {
   return false;
 }
 
+// Which of Cs s holds: bit k is set when it holds the k-th of them. One read of the text
+// answers for all of them, where a search for each would read it again.
+template <char... Cs>
+inline unsigned WhichOf(std::string_view s) {
+  constexpr char kChars[] = {Cs...};
+  unsigned which = 0;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  if (s.size() >= 8) {
+    __m128i hits[sizeof...(Cs)] = {};
+    const auto look = [&](__m128i b) {
+      for (std::size_t k = 0; k < sizeof...(Cs); ++k) hits[k] = _mm_or_si128(hits[k], _mm_cmpeq_epi8(b, _mm_set1_epi8(kChars[k])));
+    };
+    const auto at = [&](std::size_t j) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + j)); };
+    if (s.size() >= 16) {
+      for (; i + 16 <= s.size(); i += 16) look(at(i));
+      if (i < s.size()) look(at(s.size() - 16));
+    } else {
+      // Eight to fifteen: the first eight and the last eight, in one look.
+      const auto eight = [&](std::size_t j) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s.data() + j)); };
+      look(_mm_unpacklo_epi64(eight(0), eight(s.size() - 8)));
+    }
+    for (std::size_t k = 0; k < sizeof...(Cs); ++k) {
+      if (_mm_movemask_epi8(hits[k]) != 0) which |= 1u << k;
+    }
+    return which;
+  }
+#endif
+  for (; i < s.size(); ++i) {
+    for (std::size_t k = 0; k < sizeof...(Cs); ++k) {
+      if (s[i] == kChars[k]) which |= 1u << k;
+    }
+  }
+  return which;
+}
+
 // The first index at or after from where s holds a, b, c or d; npos when none.
 inline std::size_t FindAnyOf(std::string_view s, std::size_t from, char a, char b, char c, char d) {
   if (from >= s.size()) return std::string_view::npos;

@@ -125,6 +125,34 @@ TEST(HoldsAnyOfTest, FindsEitherCharacterAtEveryPlaceOfEveryLength) {
   }
 }
 
+// One read for three characters tells what a search for each tells, at every length the read
+// takes differently, with each character at every place, alone and with the others.
+TEST(HoldsAnyOfTest, WhichOfTellsWhatASearchForEachTells) {
+  const auto searched = [](std::string_view s) {
+    unsigned which = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (s.find(",:'"[k]) != std::string_view::npos) which |= 1u << k;
+    }
+    return which;
+  };
+  for (std::size_t size = 0; size <= 40; ++size) {
+    for (std::size_t at = 0; at <= size; ++at) {
+      for (const char c : {',', ':', '\''}) {
+        std::string line(size, 'x');
+        if (at < size) line[at] = c;
+        EXPECT_EQ((WhichOf<',', ':', '\''>(line)), searched(line)) << '"' << line << '"';
+        if (size > 0) line[size - 1 - at % size] = c == ',' ? '\'' : ',';
+        EXPECT_EQ((WhichOf<',', ':', '\''>(line)), searched(line)) << '"' << line << '"';
+      }
+    }
+  }
+  // Nothing beyond the view's end is read as its own.
+  const std::string text = "abcdefghijklmnopqrstuvwxyz,:'";
+  for (std::size_t size = 0; size + 3 < text.size(); ++size) {
+    EXPECT_EQ((WhichOf<',', ':', '\''>(std::string_view(text).substr(0, size))), 0u) << size;
+  }
+}
+
 TEST(HoldsAnyOfTest, FindAnyOfFindsTheFirstFromEveryPlace) {
   for (std::size_t size = 0; size <= 40; ++size) {
     for (std::size_t first = 0; first < size; ++first) {
