@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "project/JobThreads.h"
+
 namespace tidemark::cli {
 
 namespace {
@@ -92,11 +94,7 @@ void RunInOrder(std::size_t count, unsigned jobs, std::size_t window,
     return;
   }
   TOrderedRun run(count, std::max<std::size_t>(window, jobs), work);
-  {
-    std::vector<std::jthread> threads;
-    for (unsigned job = 1; job < jobs; ++job) threads.emplace_back([&run, job] { run.Job(job); });
-    run.Job(0);
-  }
+  RunOnJobs(jobs, [&run](unsigned job) { run.Job(job); });
   run.RaiseError();
 }
 

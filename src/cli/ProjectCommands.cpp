@@ -28,6 +28,7 @@
 #include "platform/InOutError.h"
 #include "platform/TextLines.h"
 #include "platform/FileOps.h"
+#include "project/JobThreads.h"
 #include "project/ReadProject.h"
 #include "run/ProcessingRun.h"
 #include "text/Line.h"
@@ -298,6 +299,9 @@ int Run(Mode mode, const ProjectOptions& options) {
     return kExitDone;
   }
   if (options.inputs.empty()) throw ECliError("Nothing to compare: give a project, module files or --rows A B");
+  // Started while the settings and the project file are read: starting them costs the
+  // calling thread more the busier the machine is.
+  if (!(options.settings.checksSpelling && options.settings.spelling)) StartJobThreads(options.jobs);
   TConsoleHost host(stderr, options.settings.quiet);
   TSettingsStore settings;
   LoadSettings(options.settings, settings, host);

@@ -2,12 +2,12 @@
 
 #include <atomic>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "platform/DosName.h"
 #include "platform/FileOps.h"
 #include "platform/TextLines.h"
+#include "project/JobThreads.h"
 #include "project/ModuleFileCheck.h"
 #include "project/TextFile.h"
 #include "text/CaseBlind.h"
@@ -86,11 +86,7 @@ std::vector<TCheckedLine> CheckModuleFiles(const TSourceMgt& project, unsigned j
       }
     }
   };
-  {
-    std::vector<std::jthread> threads;
-    for (unsigned job = 1; job < jobs; ++job) threads.emplace_back(check);
-    check();
-  }
+  RunOnJobs(jobs, [&](unsigned) { check(); });
   return checked;
 }
 
