@@ -79,10 +79,9 @@ void PeakOfPasses(benchmark::State& state, const std::vector<std::string>& sourc
       styled = 0;
       for (const TLine& line : formatter.OutputLines) styled += line.Text.size() + 2;
       if (counted) {
-        // As the report counts them: over views of the styled lines, in the matcher's memory,
-        // which a thread keeps from one module to the next.
-        const std::vector<std::string_view> views = ViewsOf(formatter.OutputLines);
-        benchmark::DoNotOptimize(ChangedRowCount(text.Lines(), views));
+        // As the report counts them: over the styled lines where they lie, in the matcher's
+        // memory, which a thread keeps from one module to the next.
+        benchmark::DoNotOptimize(ChangedRowCount(text.Lines(), formatter.OutputLines));
       }
     }
     peak = peakBytes - before;

@@ -58,8 +58,8 @@ std::vector<std::string> Texts(TLineViews lines) { return {lines.begin(), lines.
 
 // What changes in a module, by the bytes its styled file has: "3 lines", or "line ends" for a
 // module whose line ends alone change (never "0 lines").
-std::string ChangeText(TLineViews source, TLineViews styled) {
-  if (std::ranges::equal(styled, source)) return "line ends";
+std::string ChangeText(TLineViews source, const TLines& styled) {
+  if (std::ranges::equal(styled, source, {}, &TLine::Text)) return "line ends";
   const std::size_t changed = ChangedRowCount(source, styled);
   return std::to_string(changed) + (changed == 1 ? " line" : " lines");
 }
@@ -91,28 +91,27 @@ class Reporter : public TRunObserver {
     };
   }
 
-  // The texts are compared and counted as views; only diff, which prints them, copies them.
+  // The texts are compared and counted where they lie; only diff, which prints them, copies them.
   void Report(const std::string& path, const std::string& name, TLineViews source, bool lineEndsCRLF,
               const TLines& output, int passes) {
     host_.ClearProgress();
-    const std::vector<std::string_view> styled = ViewsOf(output);
-    const bool sameText = std::ranges::equal(styled, source);
+    const bool sameText = std::ranges::equal(output, source, {}, &TLine::Text);
     const bool changed = !sameText || !lineEndsCRLF;
     anyChanged = anyChanged || changed;
     switch (mode_) {
       case Mode::Format:
         std::fprintf(out_, "%s: %d passes, %s\n", name.c_str(), passes,
-                     changed ? (ChangeText(source, styled) + " changed").c_str() : "unchanged");
+                     changed ? (ChangeText(source, output) + " changed").c_str() : "unchanged");
         break;
       case Mode::Check:
-        if (changed) std::fprintf(out_, "%s: would change (%s)\n", path.c_str(), ChangeText(source, styled).c_str());
+        if (changed) std::fprintf(out_, "%s: would change (%s)\n", path.c_str(), ChangeText(source, output).c_str());
         break;
       case Mode::Diff:
         if (!sideBySide_) {
-          std::fputs(UnifiedDiff(Texts(source), Texts(styled), path, path + " (styled)").c_str(), out_);
+          std::fputs(UnifiedDiff(Texts(source), TextsOf(output), path, path + " (styled)").c_str(), out_);
         } else if (!sameText) {
           std::fprintf(out_, "--- %s\n+++ %s (styled)\n", path.c_str(), path.c_str());
-          std::fputs(SideBySide(DiffRows(Texts(source), Texts(styled), false)).c_str(), out_);
+          std::fputs(SideBySide(DiffRows(Texts(source), TextsOf(output), false)).c_str(), out_);
         }
         break;
     }

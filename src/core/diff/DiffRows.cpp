@@ -62,23 +62,32 @@ std::vector<TDiffRow> DisplayOptimalDiff(const std::vector<std::string>& a, cons
   return rows;
 }
 
+namespace {
+
 // Matches never cross, so the walk makes one Equal row per matched line, and between two runs
 // (or a run and an end) as many rows as the longer side has unmatched lines.
-std::size_t ChangedRowCount(TLineViews a, TLineViews b) {
-  std::size_t changed = 0;
-  std::ptrdiff_t i = 0;
-  std::ptrdiff_t j = 0;
-  const auto gap = [&](std::ptrdiff_t toA, std::ptrdiff_t toB) {
-    changed += static_cast<std::size_t>(std::max(toA - i, toB - j));
-  };
-  for (const TLineRun& run : MatchRuns(a, b, false)) {
-    gap(run.A, run.B);
-    i = run.A + run.Length;
-    j = run.B + run.Length;
-  }
-  gap(std::ssize(a), std::ssize(b));
-  return changed;
+template <class LinesB>
+std::size_t CountChangedRows(TLineViews a, LinesB b) {
+  struct TCount {
+    std::size_t Changed = 0;
+    std::ptrdiff_t I = 0;
+    std::ptrdiff_t J = 0;
+    void Gap(std::ptrdiff_t toA, std::ptrdiff_t toB) { Changed += static_cast<std::size_t>(std::max(toA - I, toB - J)); }
+  } count;
+  // The sink holds one pointer, which std::function keeps without an allocation.
+  ForEachRun(a, b, false, [c = &count](const TLineRun& run) {
+    c->Gap(run.A, run.B);
+    c->I = run.A + run.Length;
+    c->J = run.B + run.Length;
+  });
+  count.Gap(std::ssize(a), std::ssize(b));
+  return count.Changed;
 }
+
+}  // namespace
+
+std::size_t ChangedRowCount(TLineViews a, TLineViews b) { return CountChangedRows(a, b); }
+std::size_t ChangedRowCount(TLineViews a, TStyledLines b) { return CountChangedRows(a, b); }
 
 std::vector<TDiffRow> DiffRows(const std::vector<std::string>& a, const std::vector<std::string>& b,
                                bool ignoreBlankStarts) {

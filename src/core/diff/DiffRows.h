@@ -36,5 +36,6 @@ std::vector<TDiffRow> DiffRows(const std::vector<std::string>& a, const std::vec
 
 // The rows of DiffRows(a, b, false) that are not Equal, counted without making them.
 std::size_t ChangedRowCount(TLineViews a, TLineViews b);
+std::size_t ChangedRowCount(TLineViews a, TStyledLines b);
 
 }  // namespace tidemark

@@ -30,6 +30,10 @@ struct TRanges {
   std::ptrdiff_t ALo, AHi, BLo, BHi;  // half-open
 };
 
+// The bytes of a line, whether a text is read as views or as styled lines.
+std::string_view BytesOf(std::string_view line) { return line; }
+std::string_view BytesOf(const TLine& line) { return line.Text; }
+
 // Numbers the distinct lines in the order they first come, through an open table at most half
 // full. A line's first slot is taken from the top bits of its hash, the best mixed; each slot holds
 // its line, as most lines looked up are found. The table keeps its storage from one text to the
@@ -41,18 +45,23 @@ struct TRanges {
 // with such a hash but other bytes is a collision, after which the work is done again exactly.
 class TLineIds {
  public:
-  // The table starts sized for a text of this many lines at most, and a longer text is numbered
-  // half as many lines at a time, the table grown to hold them before each: a long module mostly
-  // repeats its lines, and a table sized by all of them would hold far more than the text.
+  // The table starts sized for a text of this many lines at most, numbered half as many at a
+  // time. A longer text is numbered kLongPart lines at a time, the table first sized for one part
+  // and grown to hold the next before each: a long module mostly repeats its lines, and a table
+  // sized by all of them would hold far more than the text.
   static constexpr std::size_t kSizedLines = std::size_t{1} << 13;
+  static constexpr std::size_t kLongPart = 512;
 
   void Start(std::size_t lines, bool exact) {
     for (const std::size_t s : filled_) slots_[s].Id = -1;
     filled_.clear();
     exact_ = exact;
     collided_ = false;
-    Size(std::min(lines, kSizedLines));
+    Size(lines <= kSizedLines ? lines : kLongPart);
   }
+
+  // How many lines of a text this long are numbered between two calls of Reserve.
+  static std::size_t Part(std::size_t lines) { return lines <= kSizedLines ? kSizedLines / 2 : kLongPart; }
 
   // Room for this many more distinct lines.
   void Reserve(std::size_t lines) {
@@ -157,27 +166,43 @@ struct TSharedText {
 // B comes first, as whether a line of B is shared is known as soon as it is looked up; A is laid
 // out from the ids kept in AtA until then. Shared lines are numbered from 0 as they come, blocks
 // from -1 down. False, with the text unfinished, when the table was not exact and that mattered:
-// the layout is then to be done again exactly.
-bool LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t, bool exact) {
+// the layout is then to be done again exactly. With exactRoom the symbols are counted first and
+// given just their room, as a long text's blocks leave most of a symbol a line unused; else the
+// storage kept from earlier texts is grown to a symbol a line.
+template <class LinesB>
+bool LayOut(TLineViews a, LinesB b, TLineIds& ids, TSharedText& t, bool exact, bool exactRoom) {
   ids.Start(a.size(), exact);
   t.AtA.resize(a.size());
   for (std::size_t p = 0; p < a.size();) {
-    const std::size_t end = std::min(a.size(), p + TLineIds::kSizedLines / 2);
+    const std::size_t end = std::min(a.size(), p + ids.Part(a.size()));
     ids.Reserve(end - p);
     for (; p < end; ++p) t.AtA[p] = static_cast<TIndex>(ids.IdOf(a[p], HashOf(a[p])));
   }
   t.NumberOf.assign(static_cast<std::size_t>(ids.Count()), -1);
   t.AtB.resize(b.size());
-  if (const std::size_t most = a.size() + b.size() + 2; t.Symbols.size() < most) {
-    t.Symbols.resize(most);
-    t.Line.resize(most);
-  }
-  TIndex* const symbols = t.Symbols.data();
-  TIndex* const lines = t.Line.data();
+  TIndex* symbols = nullptr;
+  TIndex* lines = nullptr;
+  const auto room = [&](std::size_t size) {
+    if (exactRoom || t.Symbols.size() < size) {
+      t.Symbols.resize(size);
+      t.Line.resize(size);
+    }
+    symbols = t.Symbols.data();
+    lines = t.Line.data();
+  };
   TIndex shared = 0;
   TIndex others = 0;
   TIndex laid = 0;
   bool inBlock = false;
+  // The number of line p of B, or -1 when A lacks it.
+  const auto numberOfB = [&](std::size_t p) __attribute__((always_inline)) {
+    const std::string_view line = BytesOf(b[p]);
+    const std::ptrdiff_t id = ids.Find(line, HashOf(line));
+    if (id < 0) return TIndex{-1};
+    TIndex& number = t.NumberOf[static_cast<std::size_t>(id)];
+    if (number < 0) number = shared++;
+    return number;
+  };
   const auto lay = [&](TIndex number, TIndex line) __attribute__((always_inline)) {
     symbols[laid] = number;
     lines[laid] = line;
@@ -192,18 +217,30 @@ bool LayOut(TLineViews a, TLineViews b, TLineIds& ids, TSharedText& t, bool exac
   const auto end = [&] {
     lay(-++others, -1);
   };
-  for (std::size_t p = 0; p < b.size(); ++p) {
-    const std::ptrdiff_t id = ids.Find(b[p], HashOf(b[p]));
-    if (id < 0) {
-      t.AtB[p] = block();
-      continue;
-    }
-    TIndex& number = t.NumberOf[static_cast<std::size_t>(id)];
-    if (number < 0) number = shared++;
-    t.AtB[p] = lay(number, static_cast<TIndex>(a.size() + 1 + p));
+  const auto layB = [&](std::size_t p, TIndex number) __attribute__((always_inline)) {
+    t.AtB[p] = number < 0 ? block() : lay(number, static_cast<TIndex>(a.size() + 1 + p));
+  };
+  if (exactRoom) {
+    // A symbol for each shared line, one for each block and one for each end.
+    std::size_t size = 2;
+    const auto count = [&](TIndex number) {
+      size += number >= 0 || !inBlock;
+      inBlock = number < 0;
+    };
+    for (std::size_t p = 0; p < b.size(); ++p) count(t.AtB[p] = numberOfB(p));
+    t.SharedLines = shared;
+    if (ids.Collided()) return false;
+    inBlock = false;
+    for (std::size_t p = 0; p < a.size(); ++p) count(t.NumberOf[static_cast<std::size_t>(t.AtA[p])]);
+    inBlock = false;
+    room(size);
+    for (std::size_t p = 0; p < b.size(); ++p) layB(p, t.AtB[p]);
+  } else {
+    room(a.size() + b.size() + 2);
+    for (std::size_t p = 0; p < b.size(); ++p) layB(p, numberOfB(p));
+    t.SharedLines = shared;
+    if (ids.Collided()) return false;
   }
-  t.SharedLines = shared;
-  if (ids.Collided()) return false;
   end();
   t.StartOfA = laid;
   for (std::size_t p = 0; p < a.size(); ++p) {
@@ -238,14 +275,20 @@ struct TScratch {
   TSuffixArray Suffixes;
   std::vector<TIndex> Longest;
   TRangeSearchTree<std::greater<>> Starts;
-  std::vector<TRanges> Pending;
+  // A range waits with the run just before it, handed over once the ranges before that run are done.
+  struct TPending {
+    TRanges Range;
+    TLineRun Before;
+  };
+  std::vector<TPending> Pending;
 };
 
 class TLineMatcher {
  public:
-  TLineMatcher(TLineViews a, TLineViews b, TScratch& scratch, bool ignoreBlankStarts)
+  // A matcher not kept lets go of the symbols once they are sorted, as a long text's are large.
+  TLineMatcher(TLineViews a, std::size_t sizeB, TScratch& scratch, bool ignoreBlankStarts, bool kept)
       : sizeA_(std::ssize(a)),
-        sizeB_(std::ssize(b)),
+        sizeB_(static_cast<std::ptrdiff_t>(sizeB)),
         text_(scratch.Text),
         pairs_(scratch.Pairs),
         suffixes_(scratch.Suffixes),
@@ -266,6 +309,7 @@ class TLineMatcher {
       std::ranges::fill(longest_, 0);
       NumberBlocks(text_);
       BuildSuffixArray(symbols, static_cast<TIndex>(text_.SharedLines + text_.Blocks), suffixes_);
+      if (!kept) text_.Symbols = std::vector<TIndex>();
       FindLongestRuns();
     }
     if (ignoreBlankStarts) {
@@ -276,7 +320,7 @@ class TLineMatcher {
     }
   }
 
-  std::vector<TLineRun> MatchRanges();
+  void MatchRanges(const TRunSink& sink);
 
  private:
   // The line of A or of B that the sorted suffix k starts at, numbered as in TSharedText::Line.
@@ -305,7 +349,7 @@ class TLineMatcher {
   std::vector<TIndex>& longest_;
   TRangeSearchTree<std::greater<>>& starts_;  // over longest_, built when first needed
   bool startsBuilt_ = false;
-  std::vector<TRanges>& pending_;
+  std::vector<TScratch::TPending>& pending_;
   std::optional<TRangeSearchTree<std::less<>>> lcpTree_;
   // For each sorted suffix the line of B it starts at; sizeB_ for the suffixes that start in A.
   // Built when a range of suffixes too long to read one by one is first asked about.
@@ -482,29 +526,26 @@ std::pair<std::ptrdiff_t, std::ptrdiff_t> TLineMatcher::LongestFrom(std::ptrdiff
 }
 
 // The ranges around each run are independent, so they wait on a list instead of the call stack,
-// whose depth would otherwise grow with the number of runs.
-std::vector<TLineRun> TLineMatcher::MatchRanges() {
-  std::vector<TLineRun> runs;
-  std::vector<TRanges>& pending = pending_;
-  pending.assign(1, {0, sizeA_, 0, sizeB_});
+// whose depth would otherwise grow with the number of runs. The range before a run is done first,
+// so the runs come in rising order.
+void TLineMatcher::MatchRanges(const TRunSink& sink) {
+  std::vector<TScratch::TPending>& pending = pending_;
+  pending.assign(1, {{0, sizeA_, 0, sizeB_}, {}});
   while (!pending.empty()) {
-    const TRanges r = pending.back();
+    const auto [r, before] = pending.back();
     pending.pop_back();
+    if (before.Length > 0) sink(before);
     if (r.ALo == r.AHi || r.BLo == r.BHi) continue;
     const TLineRun run = FindLongestRun(r);
     if (run.Length == 0) continue;
-    runs.push_back(run);
-    pending.push_back({r.ALo, run.A, r.BLo, run.B});
-    pending.push_back({run.A + run.Length, r.AHi, run.B + run.Length, r.BHi});
+    pending.push_back({{run.A + run.Length, r.AHi, run.B + run.Length, r.BHi}, run});
+    pending.push_back({{r.ALo, run.A, r.BLo, run.B}, {}});
   }
-  std::ranges::sort(runs, {}, &TLineRun::A);
-  return runs;
 }
 
-}  // namespace
-
-std::vector<TLineRun> MatchRuns(TLineViews a, TLineViews b, bool ignoreBlankStarts) {
-  if (a.empty() || b.empty()) return {};
+template <class LinesB>
+void MatchAll(TLineViews a, LinesB b, bool ignoreBlankStarts, const TRunSink& sink) {
+  if (a.empty() || b.empty()) return;
   // Kept for the next module only when made for texts this long at most, so that one long module
   // does not leave a thread holding its size.
   constexpr std::size_t kKeptLines = std::size_t{1} << 14;
@@ -512,18 +553,26 @@ std::vector<TLineRun> MatchRuns(TLineViews a, TLineViews b, bool ignoreBlankStar
     throw std::length_error("Too many lines to compare: more than 2^31 in the two texts together.");
   }
   thread_local TScratch scratch;
-  if (!LayOut(a, b, scratch.Ids, scratch.Text, false)) LayOut(a, b, scratch.Ids, scratch.Text, true);
   const bool kept = a.size() + b.size() <= kKeptLines;
-  if (!kept) {
-    // Laid out in room for a symbol a line, of which the blocks mostly leave much unused.
-    for (std::vector<TIndex>* symbols : {&scratch.Text.Symbols, &scratch.Text.Line}) {
-      symbols->resize(static_cast<std::size_t>(scratch.Text.Size));
-      symbols->shrink_to_fit();
-    }
-  }
-  std::vector<TLineRun> runs;
-  if (scratch.Text.SharedLines > 0) runs = TLineMatcher(a, b, scratch, ignoreBlankStarts).MatchRanges();
+  if (!LayOut(a, b, scratch.Ids, scratch.Text, false, !kept)) LayOut(a, b, scratch.Ids, scratch.Text, true, !kept);
+  if (!kept) scratch.Ids = TLineIds{};
+  if (scratch.Text.SharedLines > 0) TLineMatcher(a, b.size(), scratch, ignoreBlankStarts, kept).MatchRanges(sink);
   if (!kept) scratch = TScratch{};
+}
+
+}  // namespace
+
+void ForEachRun(TLineViews a, TLineViews b, bool ignoreBlankStarts, const TRunSink& sink) {
+  MatchAll(a, b, ignoreBlankStarts, sink);
+}
+
+void ForEachRun(TLineViews a, TStyledLines b, bool ignoreBlankStarts, const TRunSink& sink) {
+  MatchAll(a, b, ignoreBlankStarts, sink);
+}
+
+std::vector<TLineRun> MatchRuns(TLineViews a, TLineViews b, bool ignoreBlankStarts) {
+  std::vector<TLineRun> runs;
+  ForEachRun(a, b, ignoreBlankStarts, [&runs](const TLineRun& run) { runs.push_back(run); });
   return runs;
 }
 

@@ -4,14 +4,19 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "text/Line.h"
+
 namespace tidemark {
 
 using TLineViews = std::span<const std::string_view>;
+// Styled lines, read in place.
+using TStyledLines = std::span<const TLine>;
 
 // Lines A .. A + Length - 1 of A matched with B .. B + Length - 1 of B.
 struct TLineRun {
@@ -28,5 +33,10 @@ std::vector<std::ptrdiff_t> MatchLines(const std::vector<std::string>& a, const 
 
 // The same matches as runs, in rising order of their lines.
 std::vector<TLineRun> MatchRuns(TLineViews a, TLineViews b, bool ignoreBlankStarts);
+
+// Each of those runs handed over in that order as it is found, none kept.
+using TRunSink = std::function<void(const TLineRun&)>;
+void ForEachRun(TLineViews a, TLineViews b, bool ignoreBlankStarts, const TRunSink& sink);
+void ForEachRun(TLineViews a, TStyledLines b, bool ignoreBlankStarts, const TRunSink& sink);
 
 }  // namespace tidemark

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace tidemark {
 
@@ -26,44 +27,45 @@ namespace {
 
 // ones[w]: the ones of the words below w.
 TIDEMARK_WITH_POPCNT
-void CountOnesBefore(const std::vector<std::uint64_t>& bits, std::vector<std::ptrdiff_t>& ones) {
+void CountOnesBefore(const std::vector<std::uint64_t>& bits, std::vector<TIndex>& ones) {
   for (std::size_t w = 1; w < bits.size(); ++w) ones[w] = ones[w - 1] + std::popcount(bits[w - 1]);
 }
 
 }  // namespace
 
-TWaveletMatrix::TWaveletMatrix(const std::vector<TIndex>& values) {
+TWaveletMatrix::TWaveletMatrix(std::vector<TIndex> values) {
   const std::ptrdiff_t largest = values.empty() ? 0 : *std::max_element(values.begin(), values.end());
   width_ = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(largest)));
   levels_.resize(static_cast<std::size_t>(width_));
   const std::size_t words = values.size() / 64 + 1;
-  std::vector<TIndex> current = values;
-  std::vector<TIndex> next(values.size());
-  std::vector<TIndex> ones(values.size());
+  // The values are reordered in their own storage and one more array, as the matrix is built for
+  // long texts.
+  std::vector<TIndex> current = std::move(values);
+  std::vector<TIndex> next(current.size());
   for (int level = 0; level < width_; ++level) {
     const int bit = width_ - 1 - level;
     TLevel& l = levels_[level];
     l.Bits.resize(words);
     l.OnesBefore.assign(words, 0);
-    // Zeros keep their order and go first, then the ones: one sweep sets the bits, a word at a
-    // time, and moves each value to its side.
+    // One sweep sets the bits a word at a time and counts the zeros; a second moves each value to
+    // its side, the zeros first, each side in its order.
     std::size_t zeroCount = 0;
-    std::size_t oneCount = 0;
     for (std::size_t w = 0, p = 0; w < words; ++w) {
       std::uint64_t word = 0;
       for (const std::size_t end = std::min(p + 64, current.size()); p < end; ++p) {
-        const TIndex v = current[p];
-        const auto one = static_cast<std::uint64_t>((v >> bit) & 1);
+        const auto one = static_cast<std::uint64_t>((current[p] >> bit) & 1);
         word |= one << (p % 64);
-        next[zeroCount] = v;
-        ones[oneCount] = v;
         zeroCount += 1 - one;
-        oneCount += one;
       }
       l.Bits[w] = word;
     }
-    std::copy(ones.begin(), ones.begin() + static_cast<std::ptrdiff_t>(oneCount),
-              next.begin() + static_cast<std::ptrdiff_t>(zeroCount));
+    for (std::size_t p = 0, zero = 0, one = zeroCount; p < current.size(); ++p) {
+      const TIndex v = current[p];
+      const bool isOne = (v >> bit) & 1;
+      next[isOne ? one : zero] = v;
+      one += isOne;
+      zero += !isOne;
+    }
     CountOnesBefore(l.Bits, l.OnesBefore);
     l.Zeros = static_cast<std::ptrdiff_t>(zeroCount);
     current.swap(next);

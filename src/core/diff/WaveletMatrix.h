@@ -12,7 +12,7 @@ namespace tidemark {
 
 class TWaveletMatrix {
  public:
-  explicit TWaveletMatrix(const std::vector<TIndex>& values);
+  explicit TWaveletMatrix(std::vector<TIndex> values);
 
   // The smallest value >= x among positions [lo, hi), or -1 when there is none.
   std::ptrdiff_t NextValue(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t x) const;
@@ -22,7 +22,7 @@ class TWaveletMatrix {
   // how many ones come before each word, so that a rank costs one popcount.
   struct TLevel {
     std::vector<std::uint64_t> Bits;
-    std::vector<std::ptrdiff_t> OnesBefore;
+    std::vector<TIndex> OnesBefore;
     std::ptrdiff_t Zeros = 0;
     std::ptrdiff_t Ones(std::ptrdiff_t p) const;
   };

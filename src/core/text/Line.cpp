@@ -11,13 +11,6 @@ std::vector<std::string> TextsOf(const TLines& lines) {
   return texts;
 }
 
-std::vector<std::string_view> ViewsOf(const TLines& lines) {
-  std::vector<std::string_view> views;
-  views.reserve(lines.size());
-  for (const TLine& line : lines) views.push_back(line.Text);
-  return views;
-}
-
 std::size_t ChangedLineCount(const TLines& lines) {
   return static_cast<std::size_t>(
       std::count_if(lines.begin(), lines.end(), [](const TLine& line) { return line.Mark.BackColor == clYellow; }));

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "text/ColorObject.h"
@@ -18,9 +17,6 @@ using TLines = std::vector<TLine>;
 
 // The texts of the lines, without their marks.
 std::vector<std::string> TextsOf(const TLines& lines);
-
-// The texts of the lines as views, for comparing them without copies.
-std::vector<std::string_view> ViewsOf(const TLines& lines);
 
 // The lines marked changed.
 std::size_t ChangedLineCount(const TLines& lines);

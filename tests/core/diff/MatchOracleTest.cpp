@@ -85,6 +85,9 @@ class MatchOracleTest : public testing::Test {
         const std::vector<std::string_view> viewsA(a.begin(), a.end());
         const std::vector<std::string_view> viewsB(b.begin(), b.end());
         ASSERT_EQ(ChangedRowCount(viewsA, viewsB), static_cast<std::size_t>(changed)) << Describe(a, b, false);
+        TLines styled;
+        for (const std::string& line : b) styled.push_back({line, NewChangedMark()});
+        ASSERT_EQ(ChangedRowCount(viewsA, styled), static_cast<std::size_t>(changed)) << Describe(a, b, false);
       }
     }
   }

@@ -80,7 +80,8 @@ TEST(SuffixArrayTest, OneRepeatedSymbol) {
 template <class Order>
 void CheckSearchTree(std::mt19937& random) {
   for (int round = 0; round < 200; ++round) {
-    const auto values = RandomValues(random, static_cast<std::size_t>(1 + round % 37), 10);
+    // Up to a few blocks of the tree's leaves, cut anywhere by the ranges.
+    const auto values = RandomValues(random, static_cast<std::size_t>(1 + round % 37 + (round % 4 == 0 ? 60 : 0)), 10);
     const TRangeSearchTree<Order> tree(values);
     const auto n = static_cast<std::ptrdiff_t>(values.size());
     for (std::ptrdiff_t from = 0; from <= n; ++from) {
