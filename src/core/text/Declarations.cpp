@@ -48,11 +48,15 @@ TDeclarationHead DeclarationHead(std::string_view first, std::string_view second
 TDeclarationHead DeclarationHeadOf(std::string_view statement) {
   const std::string_view t = TrimLeftView(statement);
   if (t.empty() || !MayBeginDeclarationWord(t[0])) return {};
+  // Dim and Const, most declarations, are told by their first word alone, which a blank ends:
+  // read where it stands, without the scan for the word's end.
+  const auto opens = [&](std::string_view word) {
+    return t.size() > word.size() && t[word.size()] == ' ' && SameText(t.substr(0, word.size()), word);
+  };
+  if (opens("DIM")) return {TDeclarationKind::Variables, 1};
+  if (opens("CONST")) return {TDeclarationKind::Constants, 1};
   const std::string_view first = WordBeforeBlank(t);
   if (!MayBeDeclarationWord(first)) return {};
-  // Dim and Const, most declarations, are told by their first word alone.
-  if (SameText(first, "DIM")) return {TDeclarationKind::Variables, 1};
-  if (SameText(first, "CONST")) return {TDeclarationKind::Constants, 1};
   // The second word ends where its letters do: «Global Const,» is a Const however wrong.
   return DeclarationHead(first, WordAt(TrimLeftView(t.substr(first.size()))));
 }

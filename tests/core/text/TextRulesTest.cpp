@@ -264,6 +264,16 @@ TEST(DeclarationsTest, TheOpeningWordsWhateverTheIndentation) {
       {"Static Subtotal As Long", TDeclarationKind::Variables, 1},
       {"Dimension = 1", TDeclarationKind::None, 0},
       {"Dim", TDeclarationKind::None, 0},
+      // Dim and Const read where they stand must end where the word does.
+      {"DIM  a", TDeclarationKind::Variables, 1},
+      {"Dim_x = 1", TDeclarationKind::None, 0},
+      {"Dim1 = 2", TDeclarationKind::None, 0},
+      {"Dim: x = 1", TDeclarationKind::None, 0},
+      {"cOnSt A = 1", TDeclarationKind::Constants, 1},
+      {"Constant = 1", TDeclarationKind::None, 0},
+      {"Const_A = 1", TDeclarationKind::None, 0},
+      {"Dix a", TDeclarationKind::None, 0},
+      {"Const", TDeclarationKind::None, 0},
   };
   for (const Row& row : rows) {
     const TDeclarationHead head = DeclarationHeadOf(row.statement);
