@@ -81,9 +81,11 @@ bool OfCaseElse(std::string_view code, std::size_t at) {
 std::size_t OwnElse(std::string_view code, std::size_t from) {
   int nested = 0;
   // Each word is searched for again only once at has passed it: at always stands just past a
-  // word found, where the scans from before it also pass.
-  std::size_t nextIf = FindWord(code, "IF", from);
+  // word found, where the scans from before it also pass. Most parts hold no Else, and need
+  // no search for an If.
   std::size_t nextElse = FindWord(code, "ELSE", from);
+  if (nextElse == npos) return npos;
+  std::size_t nextIf = FindWord(code, "IF", from);
   for (std::size_t at = from;;) {
     if (nextIf != npos && nextIf < at) nextIf = FindWord(code, "IF", at);
     if (nextElse != npos && nextElse < at) nextElse = FindWord(code, "ELSE", at);
@@ -195,7 +197,8 @@ bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::size_t com
 bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p, std::size_t comment) {
   if (InContinuation(p, comment)) return false;
   const std::string_view code = CodeOf(p, comment);
-  const std::size_t then = SingleLineIfThen(code);
+  // SplitLine has asked IsSingleLineIfCode of this code.
+  const std::size_t then = SingleLineIfCodeThen(code);
   if (then == npos) return false;
   std::size_t body = then + 4;
   if (body < code.size() && code[body] == ' ') ++body;

@@ -65,8 +65,10 @@ bool BeginsWithWholeWord(std::string_view code, std::string_view word) {
 
 bool IsTrueSingleLineIf(std::string_view s) { return SingleLineIfThen(CodeOf(s)) != npos; }
 
-std::size_t SingleLineIfThen(std::string_view code) {
-  if (!IsSingleLineIfCode(code) || !BeginsWithWholeWord(code, "IF")) return npos;
+std::size_t SingleLineIfThen(std::string_view code) { return IsSingleLineIfCode(code) ? SingleLineIfCodeThen(code) : npos; }
+
+std::size_t SingleLineIfCodeThen(std::string_view code) {
+  if (!BeginsWithWholeWord(code, "IF")) return npos;
   const std::size_t then = FindWord(code, "THEN", 0);
   // «If a: Then x = 1» is an If without Then, which the colon ends, and a statement beginning
   // with Then.

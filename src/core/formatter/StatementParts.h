@@ -24,6 +24,8 @@ std::string_view CodeOf(std::string_view s, std::size_t comment);
 bool IsTrueSingleLineIf(std::string_view s);
 // The index of that Then in code (CodeOf of the line); npos when code is no true single-line If.
 std::size_t SingleLineIfThen(std::string_view code);
+// The same for code that IsSingleLineIfCode has taken already.
+std::size_t SingleLineIfCodeThen(std::string_view code);
 
 // Which splits are on, for MaySplit.
 struct TSplitsOn {
