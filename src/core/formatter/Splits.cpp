@@ -167,7 +167,8 @@ bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::size_t com
   const TCommentSuffix suffix = CommentSuffix(p, comment, commentLead);
   const std::string_view code = CodeOf(p, comment);
   const std::string_view rest = code.substr(std::min(keyword.size(), code.size()));
-  std::vector<std::string_view> items;
+  std::vector<std::string_view>& items = SplitPieces;
+  items.clear();
   std::size_t start = 0;
   // The list ends where the next statement of the line begins: the commas of «Dim a: Print 1, 2»
   // after the colon are not the list's.
@@ -232,7 +233,8 @@ bool TVBSrcFormatter::SplitStatements(const std::string& p, std::size_t comment)
   if (InContinuation(p, comment)) return false;
   const std::string_view code = CodeOf(p, comment);
   if (SingleLineIfThen(code) != npos) return false;
-  std::vector<std::string_view> pieces;
+  std::vector<std::string_view>& pieces = SplitPieces;
+  pieces.clear();
   std::size_t start = 0;
   if (const std::size_t label = LabelColon(code); label != npos) {
     pieces.emplace_back(code.substr(0, label + 1));

@@ -267,6 +267,8 @@ class TVBSrcFormatter {
   std::vector<std::string> ForStack;
   // A Next is rewritten into this and swapped with the line, whose storage serves the next one.
   std::string NextText;
+  // The pieces a split takes its line into, kept from line to line for their storage.
+  std::vector<std::string_view> SplitPieces;
   int DimGroupCount = 0;
   int DimAsColumn = 0;
   int PrevIndent = 0;
