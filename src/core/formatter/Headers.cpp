@@ -105,7 +105,14 @@ void InsertHeader(TLines& out, std::size_t at, const THeaderTemplate& tmpl, std:
   // The lines are made at the end and turned into their place: the lines after at (a split
   // line's later pieces), if any, move once.
   const std::size_t end = out.size();
-  for (std::size_t k = 0; k < tmpl.size(); ++k) out.push_back(TLine{tmpl.Line(k, name, params, returns), NewChangedMark()});
+  // Each line is expanded straight into its slot of the list, not into a line moved there.
+  struct TExpanded {
+    const THeaderTemplate& tmpl;
+    std::size_t k;
+    std::string_view name, params, returns;
+    operator TLine() const { return TLine{tmpl.Line(k, name, params, returns), NewChangedMark()}; }
+  };
+  for (std::size_t k = 0; k < tmpl.size(); ++k) out.emplace_back(TExpanded{tmpl, k, name, params, returns});
   std::rotate(out.begin() + static_cast<std::ptrdiff_t>(at), out.begin() + static_cast<std::ptrdiff_t>(end), out.end());
 }
 
