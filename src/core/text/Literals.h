@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/HoldsAnyOf.h"
 #include "text/Letters.h"
 
 namespace tidemark {
@@ -112,7 +113,11 @@ std::size_t CommentFrom(std::string_view s);
 // The index of the apostrophe that begins the line's comment; npos when it has none. Asked of
 // every line, most of which hold no apostrophe at all.
 inline std::size_t CommentStart(std::string_view s) {
-  return s.find('\'') == std::string_view::npos ? std::string_view::npos : CommentFrom(s);
+  const std::size_t apostrophe = s.find('\'');
+  if (apostrophe == std::string_view::npos) return apostrophe;
+  // A date literal holds neither an apostrophe nor a quote: only a string hides one, and most
+  // comments (all of a comment line's) have no quote before them.
+  return HoldsAnyOf<'"'>(s.substr(0, apostrophe)) ? CommentFrom(s) : apostrophe;
 }
 
 // code[index] stands inside a literal (its closing quote included, its opening one not).

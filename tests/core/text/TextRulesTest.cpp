@@ -76,6 +76,11 @@ TEST(LiteralsTest, TheSearchForACharacterAgreesWithTheScan) {
       "a:b:c:,,,''",
       R"(Print #1, "it's a long line: more than thirty-two", #1/2/1994# ' and a comment)",
       R"(                                        s = "'" & "" ' c)",
+      // An apostrophe in a string after 0-7, 8-15 and more characters, and one after a date.
+      R"("'")",
+      R"(Print #12, "it's")",
+      R"(Print #1, abcdefgh, "it's" ' c)",
+      "d = #1/2/2003 4:05# ' e",
   };
   for (const std::string_view line : lines) {
     for (const char c : {'\'', ':', ','}) {
