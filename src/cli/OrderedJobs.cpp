@@ -38,31 +38,58 @@ class TOrderedRun {
       if (!finish) finish = [] {};
       std::unique_lock lock(mutex_);
       slots_[item % slots_.size()] = std::move(finish);
-      // One job at a time finishes, each item that is ready in order; a job that comes while
-      // another finishes leaves its item to it.
-      if (finishing_) continue;
-      finishing_ = true;
-      while (!stopped_ && slots_[finished_ % slots_.size()]) {
-        const TFinish next = std::move(slots_[finished_ % slots_.size()]);
-        slots_[finished_ % slots_.size()] = nullptr;
+      if (finisherOn_) {
         lock.unlock();
-        std::exception_ptr error;
-        try {
-          next();
-        } catch (...) {
-          error = std::current_exception();
-        }
-        lock.lock();
-        if (error) {
-          error_ = error;
-          stopped_ = true;
-        } else {
-          ++finished_;
-        }
-        room_.notify_all();
+        ready_.notify_one();
+        continue;
       }
-      finishing_ = false;
+      // One at a time finishes, each item that is ready in order; a job that comes while
+      // another finishes leaves its item to it. The jobs finish until the thread of the
+      // finishing steps is there, if it is to be: one that could not be started leaves them
+      // to the jobs.
+      if (finishing_) continue;
+      FinishReady(lock);
     }
+  }
+
+  // The thread of the finishing steps, when they run apart.
+  void Finisher() {
+    std::unique_lock lock(mutex_);
+    finisherOn_ = true;
+    for (;;) {
+      ready_.wait(lock, [&] {
+        return stopped_ || finished_ == count_ || (!finishing_ && slots_[finished_ % slots_.size()]);
+      });
+      if (stopped_ || finished_ == count_) return;
+      FinishReady(lock);
+    }
+  }
+
+  // Runs the finishing step of each item that is ready, in order; lock is held on entry and exit.
+  void FinishReady(std::unique_lock<std::mutex>& lock) {
+    finishing_ = true;
+    while (!stopped_ && slots_[finished_ % slots_.size()]) {
+      const TFinish next = std::move(slots_[finished_ % slots_.size()]);
+      slots_[finished_ % slots_.size()] = nullptr;
+      lock.unlock();
+      std::exception_ptr error;
+      try {
+        next();
+      } catch (...) {
+        error = std::current_exception();
+      }
+      lock.lock();
+      if (error) {
+        error_ = error;
+        stopped_ = true;
+      } else {
+        ++finished_;
+      }
+      room_.notify_all();
+    }
+    finishing_ = false;
+    // Items made ready while a job finished are the finisher's once it is there.
+    if (finisherOn_) ready_.notify_one();
   }
 
   void RaiseError() const {
@@ -72,8 +99,10 @@ class TOrderedRun {
  private:
   const std::size_t count_;
   const std::function<TFinish(std::size_t, unsigned)>& work_;
+  bool finisherOn_ = false;  // the thread of the finishing steps has come
   std::mutex mutex_;
   std::condition_variable room_;
+  std::condition_variable ready_;  // the next item in order is ready to finish, apart
   std::vector<TFinish> slots_;  // by item modulo their number: the items taken and not finished
   std::size_t taken_ = 0;
   std::size_t finished_ = 0;
@@ -85,16 +114,26 @@ class TOrderedRun {
 }  // namespace
 
 void RunInOrder(std::size_t count, unsigned jobs, std::size_t window,
-                const std::function<TFinish(std::size_t item, unsigned job)>& work) {
+                const std::function<TFinish(std::size_t item, unsigned job)>& work, TFinishing finishing) {
   jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, count));
-  if (jobs <= 1) {
+  // A single item has nothing to overlap its finishing with.
+  const bool apart = finishing == TFinishing::Apart && count > 1;
+  if (jobs <= 1 && !apart) {
     for (std::size_t item = 0; item < count; ++item) {
       if (const TFinish finish = work(item, 0)) finish();
     }
     return;
   }
-  TOrderedRun run(count, std::max<std::size_t>(window, jobs), work);
-  RunOnJobs(jobs, [&run](unsigned job) { run.Job(job); });
+  // Apart, the item being finished holds its room too; the finishing steps take the job after
+  // the last.
+  TOrderedRun run(count, std::max<std::size_t>(window, jobs + (apart ? 1 : 0)), work);
+  RunOnJobs(jobs + (apart ? 1 : 0), [&run, jobs](unsigned job) {
+    if (job == jobs) {
+      run.Finisher();
+    } else {
+      run.Job(job);
+    }
+  });
   run.RaiseError();
 }
 

@@ -15,12 +15,19 @@ namespace tidemark::cli {
 // prints, since the job that made it goes on with another item.
 using TFinish = std::function<void()>;
 
+// Where the finishing steps run: on whichever job holds the next item in order, or on a thread
+// of their own, so that a finishing step that waits on the disk holds up no job, one job
+// included.
+enum class TFinishing { OnTheJobs, Apart };
+
 // Runs work(item, job) for every item below count on up to jobs threads (job below jobs; one
-// job runs on the calling thread, without threads), with at most window (at least jobs) items
-// taken and not finished. The first error, of a work or of a finishing step, is raised once
-// every item before it is finished; no item after it is finished.
+// job finishing on the jobs runs on the calling thread, without threads), with at most window
+// (at least jobs, and one more when finishing apart) items taken and not finished. The first
+// error, of a work or of a finishing step, is raised once every item before it is finished; no
+// item after it is finished.
 void RunInOrder(std::size_t count, unsigned jobs, std::size_t window,
-                const std::function<TFinish(std::size_t item, unsigned job)>& work);
+                const std::function<TFinish(std::size_t item, unsigned job)>& work,
+                TFinishing finishing = TFinishing::OnTheJobs);
 
 // The number of cores this process may use, at least 1: the default number of jobs.
 unsigned DefaultJobs();

@@ -31,7 +31,11 @@ void TJobsLoop::Run(const std::vector<TVBModule*>& ticked, TModuleStep& step) {
 
   host_.SetProgressLabel("Processing...");
   host_.SetProgressRange(0, static_cast<int>(ticked.size()));
-  const std::size_t window = options_.DryRun ? window_ : jobs_.size();
+  // Writing apart, a few files made ready ahead let the jobs go on while one waits on the disk.
+  const std::size_t window = options_.DryRun ? window_ : jobs_.size() + 3;
+  // A run that writes stages its files apart from the jobs, which style the next modules while
+  // a file is written.
+  const TFinishing finishing = options_.DryRun ? TFinishing::OnTheJobs : TFinishing::Apart;
   RunInOrder(ticked.size(), static_cast<unsigned>(jobs_.size()), window, [&](std::size_t item, unsigned job) -> TFinish {
     TVBModule& module = *ticked[item];
     TModuleStep& own = *steps[job].step;
@@ -51,14 +55,16 @@ void TJobsLoop::Run(const std::vector<TVBModule*>& ticked, TModuleStep& step) {
     // before and after the staging (a module whose file cannot be staged is not reported).
     TFinish told = jobs_[job]->Finish();
     own.Report(module, *styled);
-    return [this, &step, &module, item, told = std::move(told), styled = std::move(*styled),
+    std::string bytes = TModuleStep::FileBytes(styled->Lines);
+    styled.reset();
+    return [this, &step, &module, item, told = std::move(told), bytes = std::move(bytes),
             report = jobs_[job]->Finish()] {
       told();
-      step.Save(module, styled);
+      step.Stage(module, bytes);
       report();
       host_.SetProgress(static_cast<int>(item + 1));
     };
-  });
+  }, finishing);
 }
 
 }  // namespace tidemark::cli

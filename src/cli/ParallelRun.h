@@ -3,8 +3,9 @@
 // what they print; a module's turn to print comes once every module before it has printed
 // (RunInOrder), so that the output is the output of one job, in the same order. A dry run
 // reports each module on its job; a run that writes stages each styled file at its turn,
-// through the run's own step. A job holds one module's text at a time; at most window modules
-// are taken and not yet through their turn (jobs, in a run that writes: each holds its text).
+// through the run's own step, on a thread apart from the jobs. A job holds one module's text at
+// a time; at most window modules are taken and not yet through their turn (in a run that writes,
+// one per job and three more, each held as its file's bytes).
 #pragma once
 
 #include <vector>

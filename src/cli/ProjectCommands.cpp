@@ -199,12 +199,13 @@ void RefuseSourceDirectory(const TSourceMgt& project, const std::string& OutputD
 // format its styled text: one per job.
 std::size_t Window(Mode mode, std::size_t jobs) { return mode == Mode::Check ? 32 * jobs : jobs; }
 
-// The jobs of a run when it has more than one (never with the spelling report, whose engine
-// and questions belong to one thread).
+// The jobs of a run when it has more than one, or when it writes: one job then styles the next
+// modules while a file is written (never with the spelling report, whose engine and questions
+// belong to one thread).
 std::vector<std::unique_ptr<ReporterJob>> MakeJobs(Mode mode, const ProjectOptions& options, TConsoleHost& host,
                                                    Reporter& reporter, const TSpellingReport* spelling) {
   std::vector<std::unique_ptr<ReporterJob>> jobs;
-  if (options.jobs <= 1 || spelling) return jobs;
+  if ((options.jobs <= 1 && mode != Mode::Format) || spelling) return jobs;
   for (unsigned job = 0; job < options.jobs; ++job) {
     jobs.push_back(std::make_unique<ReporterJob>(mode, options.sideBySide, host, reporter));
   }

@@ -1,12 +1,16 @@
 // RunInOrder on many threads: every item finished once and in order, never more than window
 // items taken and not yet finished, and an error (of a work or of a finishing step) raised once every
-// item before it is finished, with no item after it finished. The works take random times, so
-// that items complete out of order and jobs meet at the finishing step.
+// item before it is finished, with no item after it finished; the same with the finishing steps
+// apart, on a thread that is none of the jobs'. The works take random times, so that items
+// complete out of order and jobs meet at the finishing step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -29,10 +33,18 @@ TEST(OrderedJobs, FinishesInOrderWithinTheBoundAndStopsAtTheFirstError) {
   const struct {
     unsigned jobs;
     std::size_t window;
-  } sizes[] = {{2, 2}, {5, 5}, {16, 16}, {4, 12}, {3, 1}};  // a window below jobs is jobs
-  for (const auto [jobs, window] : sizes) {
+    TFinishing finishing;
+  } sizes[] = {{2, 2, TFinishing::OnTheJobs},  {5, 5, TFinishing::OnTheJobs}, {16, 16, TFinishing::OnTheJobs},
+               {4, 12, TFinishing::OnTheJobs}, {3, 1, TFinishing::OnTheJobs},  // a window below jobs is jobs
+               {1, 1, TFinishing::Apart},      {1, 4, TFinishing::Apart},     {6, 9, TFinishing::Apart}};
+  for (const auto [jobs, window, finishing] : sizes) {
+    const bool apart = finishing == TFinishing::Apart;
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs) + ", window " + std::to_string(window));
+      SCOPED_TRACE(std::string(c.name) + ", jobs " + std::to_string(jobs) + ", window " + std::to_string(window) +
+                   (apart ? ", apart" : ""));
+      std::mutex threadsLock;
+      std::set<std::thread::id> jobThreads;
+      std::vector<std::thread::id> finishThreads;  // by finished item
       std::vector<std::size_t> finished;  // touched by the finishing steps only, one at a time
       std::atomic<int> open{0};           // taken and not finished
       std::atomic<int> most{0};
@@ -41,6 +53,10 @@ TEST(OrderedJobs, FinishesInOrderWithinTheBoundAndStopsAtTheFirstError) {
       try {
         RunInOrder(kCount, jobs, window, [&](std::size_t item, unsigned job) -> TFinish {
           EXPECT_LT(job, jobs);
+          {
+            const std::lock_guard lock(threadsLock);
+            jobThreads.insert(std::this_thread::get_id());
+          }
           const int now = ++open;
           for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
           }
@@ -52,11 +68,15 @@ TEST(OrderedJobs, FinishesInOrderWithinTheBoundAndStopsAtTheFirstError) {
             throw std::runtime_error("work " + std::to_string(item));
           }
           return [&, item] {
+            {
+              const std::lock_guard lock(threadsLock);
+              finishThreads.push_back(std::this_thread::get_id());
+            }
             --open;
             if (item == c.failingFinish) throw std::runtime_error("finish " + std::to_string(item));
             finished.push_back(item);
           };
-        });
+        }, finishing);
       } catch (const std::runtime_error& e) {
         error = e.what();
       }
@@ -67,8 +87,14 @@ TEST(OrderedJobs, FinishesInOrderWithinTheBoundAndStopsAtTheFirstError) {
       EXPECT_EQ(error, first == kCount ? ""
                        : first == c.failingWork ? "work " + std::to_string(first)
                                                 : "finish " + std::to_string(first));
-      EXPECT_LE(most.load(), static_cast<int>(std::max<std::size_t>(window, jobs)));
+      EXPECT_LE(most.load(), static_cast<int>(std::max<std::size_t>(window, jobs + (apart ? 1 : 0))));
       EXPECT_GT(most.load(), 1) << "the jobs never ran side by side";
+      if (apart) {
+        // The jobs finish only until the finishing thread has started.
+        const auto byJobs = std::count_if(finishThreads.begin(), finishThreads.end(),
+                                          [&](std::thread::id id) { return jobThreads.contains(id); });
+        EXPECT_LT(byJobs, static_cast<std::ptrdiff_t>(finishThreads.size() / 2)) << "the finishing never went apart";
+      }
       if (first == kCount) {
         EXPECT_EQ(worked.load(), kCount);
       }

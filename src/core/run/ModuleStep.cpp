@@ -130,7 +130,11 @@ bool TModuleStep::RefuseChangedMeaning(const TVBModule& module, const TLines& st
   return true;
 }
 
-void TModuleStep::StageStyledFile(TVBModule& module, const TLines& styled) {
+std::string TModuleStep::FileBytes(const TLines& styled) {
+  return JoinLinesCRLF(styled, [](const TLine& l) -> const std::string& { return l.Text; });
+}
+
+void TModuleStep::Stage(TVBModule& module, const std::string& bytes) {
   const std::string OutputPath = JoinPath(outputDir_, module.FileName);
   // One source listed twice in two letter cases goes to one file, as the lookup without regard
   // to case would find it once the first is in place.
@@ -143,8 +147,6 @@ void TModuleStep::StageStyledFile(TVBModule& module, const TLines& styled) {
   if (!target || IsReadOnly(*target) || std::filesystem::is_directory(std::filesystem::symlink_status(*target, ec))) {
     throw EInOutError("Unable to create " + OutputPath);
   }
-  const std::string bytes =
-      JoinLinesCRLF(styled, [](const TLine& l) -> const std::string& { return l.Text; });
   if (const std::error_code error = batch_.Stage(*target, bytes)) {
     throw EInOutError("Unable to write " + OutputPath + ": " + error.message());
   }
@@ -201,7 +203,7 @@ void TModuleStep::Save(TVBModule& module, const TStyledModule& styled) {
         options_.Preview->ShowPreview("File: " + module.FileName, SourceLines(module.Text), styled.Lines)) {
       run_.RunCancelled = true;  // the module in view is still written
     }
-    StageStyledFile(module, styled.Lines);
+    Stage(module, FileBytes(styled.Lines));
   } else {
     module.Processed = true;
   }

@@ -45,6 +45,11 @@ class TModuleStep {
   // Report tells the observer.
   void Save(TVBModule& module, const TStyledModule& styled);
   void Report(const TVBModule& module, const TStyledModule& styled) const;
+  // Save without a preview in two halves, for jobs that write apart from their styling:
+  // FileBytes makes the styled file's bytes on the job, whose thread then frees the lines it
+  // made; Stage stages them at the module's turn.
+  static std::string FileBytes(const TLines& styled);
+  void Stage(TVBModule& module, const std::string& bytes);
 
   struct TStaged {
     TVBModule* Module;
@@ -56,7 +61,6 @@ class TModuleStep {
   void LeaveOut(const TVBModule& module, const std::string& reason);
   void FindNameClashes();
   bool RefuseChangedMeaning(const TVBModule& module, const TLines& styled);
-  void StageStyledFile(TVBModule& module, const TLines& styled);
 
   TSourceMgt& project_;
   const TSettingsStore& settings_;
