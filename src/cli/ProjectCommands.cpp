@@ -182,6 +182,9 @@ void RefuseSourceDirectory(const TSourceMgt& project, const std::string& OutputD
   for (const auto& module : project.Modules) {
     if (module->Selected) sourceDirs.emplace_back(DirectoryPart(module->SourcePath));
   }
+  // Most modules share a directory: each is looked up once.
+  std::sort(sourceDirs.begin(), sourceDirs.end());
+  sourceDirs.erase(std::unique(sourceDirs.begin(), sourceDirs.end()), sourceDirs.end());
   for (const std::string& dir : sourceDirs) {
     const auto located = project.Paths.Locate(dir.empty() ? "." : dir);
     std::error_code ec;
