@@ -106,8 +106,8 @@ void TVBSrcFormatter::PlaceInLineComment(std::string& p, std::size_t comment) {
   }
 }
 
-void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
-  if (!Checked(Setting::SingleLineCommentBlocks)) return;
+std::vector<std::size_t> TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
+  if (!Checked(Setting::SingleLineCommentBlocks)) return {};
   const auto qty = static_cast<std::size_t>(std::max(Number(Setting::SingleLineCommentGroupQty), 1));
   // The block text is made for the first run long enough: most modules have none.
   std::optional<std::string> blockText;
@@ -155,7 +155,7 @@ void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
       frames.push_back({start, end, std::move(block)});
     }
   }
-  if (frames.empty()) return;
+  if (frames.empty()) return {};
 
   // The lines move down in place, from the last, to make room for two block lines a frame.
   const auto line = [this](std::size_t k) { return OutputLines.begin() + static_cast<std::ptrdiff_t>(k); };
@@ -169,6 +169,13 @@ void TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
     *--to = TLine{std::move(frame->block), NewChangedMark()};
     unmoved = frame->start;
   }
+  std::vector<std::size_t> before;
+  before.reserve(2 * frames.size());
+  for (const TFrame& frame : frames) {
+    before.push_back(frame.start);
+    before.push_back(frame.end);
+  }
+  return before;
 }
 
 }  // namespace tidemark

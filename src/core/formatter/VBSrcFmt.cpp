@@ -87,7 +87,9 @@ void TVBSrcFormatter::FormatModule(const TLines& InputLines, int Pass) {
 }
 
 void TVBSrcFormatter::FormatModule(TLines&& InputLines, int Pass) {
-  FormatLines(TInputLines(InputLines), &InputLines, Pass);
+  // Pass 0 takes no text of the lines it reads: the headers look back at them, and the hooks
+  // read the line just made where it was read.
+  FormatLines(TInputLines(InputLines), Pass > 0 ? &InputLines : nullptr, Pass);
 }
 
 void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, int Pass, bool carry) {
@@ -122,24 +124,36 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   // buffer kept from line to line. The working text p keeps its storage too.
   std::string expanded;
   // The steps the settings leave out, known for the whole pass.
-  const bool indenting = Checked(Setting::CodeIndentPerform);
-  const bool aligning = Pass == 1 && Checked(Setting::AlignMultiDimAs);
   const TSplitsOn splitsOn{Checked(Setting::MultiVarSplit) || Checked(Setting::MultiConstSplit),
                            Checked(Setting::IfThenSplit), Checked(Setting::MultiStatementSplit)};
-  const bool splitting = splitsOn.Lists || splitsOn.Ifs || splitsOn.Statements;
-  const bool naming = NamesNexts();
+  Steps = {Checked(Setting::CodeIndentPerform), Pass == 1 && Checked(Setting::AlignMultiDimAs),
+           splitsOn.Lists || splitsOn.Ifs || splitsOn.Statements, NamesNexts()};
+  const bool indenting = Steps.Indenting;
+  const bool aligning = Steps.Aligning;
+  const bool splitting = Steps.Splitting;
+  const bool naming = Steps.Naming;
   const bool dropping = Pass == 0 && BlankLinesDropped();
-  // What the pass before learnt of its lines, and whether this one leaves each line in its place
-  // (the third and last pass keeps nothing).
+  // What the pass before learnt of its lines, and whether this one keeps what it learns of the
+  // lines it makes for the next (the third and last pass keeps nothing).
   const bool reading = carry && Known.Begin(InputLines.size(), Pass > 0);
-  bool placed = carry && Pass < 2 && OutputLines.size() == static_cast<std::size_t>(FormStart);
-  for (int i = 0; placed && i < FormStart; ++i) Known.Keep(static_cast<std::size_t>(i), TKnownLine());
+  const bool keeping = carry && Pass < 2;
   for (int i = FormStart; i < N && !Run.RunCancelled; ++i) {
     InputLine = i;
     Host.SetProgress(i);
     Host.ProcessMessages();
     const std::string_view text = InputLines.Text(static_cast<std::size_t>(i));
-    const TKnownLine known = reading ? Known.At(static_cast<std::size_t>(i)) : TKnownLine();
+    TKnownLine known = reading ? Known.At(static_cast<std::size_t>(i)) : TKnownLine();
+    if (known.Known()) {
+      if (MadeAsRead(static_cast<std::size_t>(i), text, known, spare)) {
+        PrevLineContinues = std::exchange(sourceContinues, known.Continues());
+        PrevIndent = static_cast<int>(known.Blanks());
+        if (keeping) Known.Keep(LinesMadeCount() - 1, known);
+        continue;
+      }
+      // The rest of the pass takes what is known of a line for a plain line's facts: a comment
+      // line is read again.
+      if (known.IsCommentLine()) known = TKnownLine();
+    }
     const TFirstLook look = known.Known() ? TFirstLook{true, known.Blanks()} : LookAt(text);
     const bool plain = look.Plain;
     std::string_view source = text;
@@ -149,7 +163,6 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     line.Comment = plain ? std::string_view::npos : CommentStart(source);
     const bool continues = known.Known() ? known.Continues() : ContinuesLine(source, line.Comment);
     PrevLineContinues = std::exchange(sourceContinues, continues);
-    const bool InputChanged = Pass > 0 && InputLines.MarkedChanged(static_cast<std::size_t>(i));
 
     LineNumber = i + 1;
     BlankLinesBefore = 0;
@@ -169,7 +182,6 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     TStatementKind kind = line.Kind;
     // Neither hook does anything for a line that opens and closes no block: most lines.
     if (kind != skNone) BeforeLineHook(line.Text, kind, Pass);
-    bool emit = true;
     // The working text, copied once: with its new indentation when the lines are indented.
     TStatementKind levelKind = line.Kind;
     int indent = static_cast<int>(line.Blanks);
@@ -185,9 +197,9 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     const bool commentLine = line.Comment == line.Blanks;
     if (commentLine) indent = CommentLineIndent(indent);
     const std::size_t blanks = static_cast<std::size_t>(indent > 0 ? indent : 0);
-    // A line of pass 1 or 2 that keeps its indentation and that only the loop step may change
-    // (no comment, no split) is read where it lies, and copied only for that step.
-    const bool deferred = !spelling && blanks == line.Blanks && Pass > 0 && line.Comment == std::string::npos && !splitting;
+    // A line that keeps its indentation and has no comment is read where it lies, and copied
+    // only for a step that may change it (the loop step, a split).
+    const bool deferred = !spelling && blanks == line.Blanks && line.Comment == std::string::npos;
     // A deferred line leaves p as it is until a step needs it (hold).
     bool held = !deferred;
     if (spelling) {
@@ -200,16 +212,16 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     }
     // line.Text is no view of p from here on: the spelling step's text has its new indentation.
     std::size_t comment = line.Comment == std::string::npos ? line.Comment : line.Comment - line.Blanks + blanks;
-    const std::string_view now = held ? std::string_view(p) : source;
+    const auto current = [&] { return held ? std::string_view(p) : source; };
+    const std::string_view now = current();
     // Most lines neither declare variables nor close an open group.
     const std::string_view statement = now.substr(blanks);
     if (aligning && (DimGroupCount > 0 || MayDeclareVariables(statement))) {
-      // Closing a group may pad its lines, the last ones made, which stand at the indexes of
-      // the lines read when each line keeps its place: what is known of them goes.
+      // Closing a group may pad its lines, the last ones made: what is known of them goes.
       const auto group = static_cast<std::size_t>(DimGroupCount);
       GroupDeclaration(statement);
-      if (placed && DimGroupCount == 0 && group > 0) {
-        const auto made = static_cast<std::size_t>(i);
+      if (keeping && DimGroupCount == 0 && group > 0) {
+        const std::size_t made = LinesMadeCount();
         Known.Forget(made - std::min(group, made), made);
       }
     }
@@ -237,47 +249,52 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
       }
     }
 
-    if (dropping && !BlankLineFilter(p)) emit = false;
-    // What follows the line goes after its first piece when a split takes it: a header after
-    // «Sub A (): x = 1» belongs after «Sub A ()».
-    const std::size_t firstPiece = OutputLines.size();
+    bool emit = true;
+    if (dropping && !BlankLineFilter(current())) emit = false;
     // Unless the Next rewriting or a comment step changed p, p from its indentation on is its
     // code: most lines are told by it that no split takes them, without the call. A comment line
     // stays one, or is left empty: no split takes it.
     const bool unchanged = !nextRewritten && comment == std::string::npos;
-    const bool split = emit && splitting && !commentLine &&
-                       (!unchanged || MaySplit(std::string_view(p).substr(blanks), splitsOn)) && SplitLine(p, splitsOn);
+    const bool maySplit = emit && splitting && !commentLine && (!unchanged || MaySplit(current().substr(blanks), splitsOn));
+    // What follows the line goes after its first piece when a split takes it: a header after
+    // «Sub A (): x = 1» belongs after «Sub A ()».
+    const std::size_t firstPiece = OutputLines.size();
+    const bool split = maySplit && (hold(), SplitLine(p, splitsOn));
     if (!split && emit) {
+      const std::size_t made = LinesMadeCount();
       // An error here (memory exhausted) ends the module: a line left out would be code lost.
       const bool same = !held || p == source;
+      const bool InputChanged = Pass > 0 && InputLines.MarkedChanged(static_cast<std::size_t>(i));
       const TColorObject mark =
           (same || EqualIgnoringTrailingBlanks(p, source)) && !InputChanged ? NewUnchangedMark() : NewChangedMark();
       // A line left as it was keeps its storage when the input's may be taken.
       const bool taken = spare && same && source.data() == text.data();
       if (TLine* slot = SlotInPlace(static_cast<std::size_t>(i))) {
         TLine& read = (*spare)[static_cast<std::size_t>(i)];
-        if (!taken || slot != &read) PlaceLine(*slot, read.Text, taken, held ? std::string_view(p) : source);
+        if (!taken || slot != &read) PlaceLine(*slot, read.Text, taken, current());
         slot->Mark = mark;
       } else if (taken) {
         Append(std::move((*spare)[static_cast<std::size_t>(i)].Text), mark);
       } else {
-        AppendLine(OutputLines, held ? std::string_view(p) : source, mark);
+        AppendLine(OutputLines, current(), mark);
       }
-    }
-    if (placed) {
-      // Made in one piece: it stands at its index unless other lines were added, which the
-      // count at the end tells.
-      placed = !split && emit;
-      // The line made has its source's kind and continuation and the indentation it was given,
-      // unless a step (or the spelling) rewrote it or it may continue from its indentation (a
-      // lone _).
-      const bool knowable = plain && !rewritten && blanks <= 0xFF && (code.empty() || code[0] != '_');
-      Known.Keep(static_cast<std::size_t>(i), knowable ? TKnownLine(levelKind, blanks, continues) : TKnownLine());
+      // The line made in one piece has its source's kind and continuation and the indentation it
+      // was given, unless a step (or the spelling) rewrote it or it may continue from its
+      // indentation (a lone _); no split takes it in the next pass either when none took it here.
+      if (keeping && !rewritten && blanks <= 0xFF) {
+        if (plain && (code.empty() || code[0] != '_')) {
+          Known.Keep(made, TKnownLine(levelKind, blanks, continues, !maySplit));
+        } else if (commentLine && line.Kind == skNone && p.size() > blanks && p[blanks] == '\'') {
+          // Its tabs, if it had any, were expanded; a comment line the comment step removed is
+          // no comment line any more.
+          Known.Keep(made, TKnownLine::CommentLine(blanks, continues));
+        }
+      }
     }
     if (Pass == 0) {
       if (rewritten) kind = ClassifyStatement(p);
       if (kind != skNone && !(rewritten ? ContinuesLine(p) : continues)) {
-        AfterLineHook(p, kind, split ? std::optional<std::size_t>(firstPiece) : std::nullopt);
+        AfterLineHook(current(), kind, split ? std::optional<std::size_t>(firstPiece) : std::nullopt);
       }
     }
     // Only the comment steps move a line's indentation after it was set.
@@ -286,8 +303,46 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   EndInPlace();
   // Framed once the pass has put every line in its place, so that the runs are those the next
   // run will read: header lines and moved comments in them, dropped blank lines not between.
-  if (Pass == 0 && !Run.RunCancelled) FrameCommentRuns(static_cast<std::size_t>(FormStart));
-  if (carry) Known.End(placed && !Run.RunCancelled && OutputLines.size() == static_cast<std::size_t>(N));
+  if (Pass == 0 && !Run.RunCancelled) {
+    const std::size_t made = OutputLines.size();
+    const std::vector<std::size_t> framed = FrameCommentRuns(static_cast<std::size_t>(FormStart));
+    if (keeping && !framed.empty()) Known.Insert(made, framed);
+  }
+  if (carry) Known.End(OutputLines.size(), keeping && !Run.RunCancelled);
+}
+
+bool TVBSrcFormatter::MadeAsRead(std::size_t i, std::string_view text, TKnownLine known, TLines* spare) {
+  const std::size_t blanks = known.Blanks();
+  const std::string_view code = text.substr(blanks);
+  if ((Steps.Aligning && (DimGroupCount > 0 || MayDeclareVariables(code))) || (Steps.Naming && FirstStatementMayBeLoop(code)) ||
+      (Steps.Splitting && !known.Whole())) {
+    return false;
+  }
+  if (known.IsCommentLine()) {
+    const int indent = CommentLineIndent(Steps.Indenting ? IndentLevel : static_cast<int>(blanks));
+    if (static_cast<std::size_t>(indent > 0 ? indent : 0) != blanks) return false;
+  } else if (Steps.Indenting) {
+    const TLineFacts line{text, blanks, std::string_view::npos, known.Kind()};
+    const int level = IndentLevel;
+    const int indent = KeepsLevel(line.Kind, line) ? IndentLevel : IndentFor(line.Kind, line);
+    if (static_cast<std::size_t>(indent > 0 ? indent : 0) != blanks) {
+      IndentLevel = level;  // the line is made again by the whole pass, which indents it
+      return false;
+    }
+  }
+  LineNumber = static_cast<int>(i) + 1;
+  BlankLinesBefore = 0;
+  const TColorObject mark = Input->MarkedChanged(i) ? NewChangedMark() : NewUnchangedMark();
+  if (TLine* slot = SlotInPlace(i)) {
+    TLine& read = (*spare)[i];
+    if (slot != &read) slot->Text = std::move(read.Text);
+    slot->Mark = mark;
+  } else if (spare) {
+    Append(std::move((*spare)[i].Text), mark);
+  } else {
+    AppendLine(OutputLines, text, mark);
+  }
+  return true;
 }
 
 TVBSrcFormatter::TModuleStart TVBSrcFormatter::FindModuleStart(const TInputLines& InputLines) {
@@ -322,14 +377,33 @@ TVBSrcFormatter::TModuleStart TVBSrcFormatter::FindModuleStart(const TInputLines
 }
 
 bool TVBSrcFormatter::TKnownLines::Begin(std::size_t n, bool read) {
-  const bool reading = read && valid_ && lines_.size() == n;
-  if (!reading) lines_.assign(n, TKnownLine());
+  const bool reading = read && valid_ && read_.size() == n;
+  kept_.clear();
   valid_ = false;
   return reading;
 }
 
 void TVBSrcFormatter::TKnownLines::Forget(std::size_t from, std::size_t to) {
-  for (std::size_t k = from; k < to; ++k) lines_[k] = TKnownLine();
+  for (std::size_t k = from; k < std::min(to, kept_.size()); ++k) kept_[k] = TKnownLine();
+}
+
+void TVBSrcFormatter::TKnownLines::Insert(std::size_t made, std::span<const std::size_t> before) {
+  kept_.resize(made);
+  std::vector<TKnownLine> moved;
+  moved.reserve(made + before.size());
+  auto next = before.begin();
+  for (std::size_t k = 0; k < made; ++k) {
+    for (; next != before.end() && *next == k; ++next) moved.emplace_back();
+    moved.push_back(kept_[k]);
+  }
+  moved.resize(made + before.size());
+  kept_.swap(moved);
+}
+
+void TVBSrcFormatter::TKnownLines::End(std::size_t made, bool valid) {
+  kept_.resize(made);
+  read_.swap(kept_);
+  valid_ = valid;
 }
 
 void TVBSrcFormatter::BeforeLineHook(std::string_view p, TStatementKind kind, int Pass) {
@@ -343,7 +417,7 @@ void TVBSrcFormatter::BeforeLineHook(std::string_view p, TStatementKind kind, in
   AppendBlankLinesBefore(kind);
 }
 
-void TVBSrcFormatter::AfterLineHook(const std::string& p, TStatementKind kind, std::optional<std::size_t> firstPiece) {
+void TVBSrcFormatter::AfterLineHook(std::string_view p, TStatementKind kind, std::optional<std::size_t> firstPiece) {
   if (IsProcedureStart(kind)) {
     // The header of «Sub A (): x = 1» belongs after «Sub A ()», the first piece, which is
     // copied: the header's lines are put into the list that holds it.

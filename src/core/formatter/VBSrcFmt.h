@@ -104,45 +104,75 @@ class TVBSrcFormatter {
   // (Known) and keeps what this one learns.
   void FormatLines(const TInputLines& InputLines, TLines* spare, int Pass, bool carry = false);
 
-  // What a pass of FormatPasses learnt of each line it left in OutputLines, for the next pass,
-  // which reads those lines again: of a line with no tab, apostrophe or colon, the kind the
-  // indentation takes it for (all a later pass needs of its kind), its indentation and its
-  // continuation. Kept only when every output line stands at its input line's index: each line
-  // made in one piece and none added (no step removes a line, so the count tells). The
-  // alignment, which pads lines already made, forgets them.
+  // What a pass of FormatPasses learnt of each line it made, for the next pass, which reads
+  // those lines again: of a line with no tab, apostrophe or colon, the kind the indentation takes
+  // it for (all a later pass needs of its kind), its indentation, its continuation and whether a
+  // split may take it; of a line that is all comment and holds no tab, its indentation and its
+  // continuation. Kept by the index the line has in the pass's output; the lines a step adds are
+  // not known. The alignment, which pads lines already made, forgets them.
   class TKnownLine {
    public:
     TKnownLine() = default;  // nothing known
-    TKnownLine(TStatementKind kind, std::size_t blanks, bool continues)
-        : bits_(static_cast<std::uint16_t>(kind | (continues ? kContinues : 0u) | blanks << 8)) {}
+    TKnownLine(TStatementKind kind, std::size_t blanks, bool continues, bool whole)
+        : bits_(static_cast<std::uint16_t>(kind | (continues ? kContinues : 0u) | (whole ? kWhole : 0u) |
+                                           blanks << 8)) {}
+    static TKnownLine CommentLine(std::size_t blanks, bool continues) {
+      TKnownLine known(skNone, blanks, continues, true);
+      known.bits_ |= kComment;
+      return known;
+    }
     bool Known() const { return bits_ != kUnknown; }
     TStatementKind Kind() const { return static_cast<TStatementKind>(bits_ & kKind); }
     bool Continues() const { return (bits_ & kContinues) != 0; }
+    // No split takes it, whatever comes before it: it holds nothing a split looks for.
+    bool Whole() const { return (bits_ & kWhole) != 0; }
+    // All comment from its indentation on: no plain line.
+    bool IsCommentLine() const { return (bits_ & kComment) != 0 && Known(); }
     std::size_t Blanks() const { return bits_ >> 8; }  // at most 255
 
    private:
     // No kind has all five bits.
-    static constexpr std::uint16_t kKind = 0x1F, kContinues = 0x40, kUnknown = 0xFF;
+    static constexpr std::uint16_t kKind = 0x1F, kWhole = 0x20, kContinues = 0x40, kComment = 0x80, kUnknown = 0xFF;
     std::uint16_t bits_ = kUnknown;
   };
   class TKnownLines {
    public:
-    // A pass of n input lines begins; read: the entries may describe them. Returns whether
-    // they do (the pass before left its lines in their places); if not, nothing is known.
+    // A pass of n input lines begins; read: the entries may describe them. Returns whether they
+    // do (the pass before made n lines and kept them); if not, nothing is known.
     bool Begin(std::size_t n, bool read);
-    TKnownLine At(std::size_t i) const { return lines_[i]; }
-    // Written in the entry of input line i once it is read: what is known of its output line.
-    void Keep(std::size_t i, TKnownLine known) { lines_[i] = known; }
-    // The lines from from to before to were rewritten.
+    TKnownLine At(std::size_t i) const { return read_[i]; }
+    // What is known of the line made at index made of the pass's output; the lines made before
+    // it since the last one kept are not known.
+    void Keep(std::size_t made, TKnownLine known) {
+      if (made != kept_.size()) kept_.resize(made);
+      kept_.push_back(known);
+    }
+    // The lines made from from to before to were rewritten.
     void Forget(std::size_t from, std::size_t to);
-    // The pass ended; placed: each output line stands at its input line's index.
-    void End(bool placed) { valid_ = placed; }
+    // Lines went in among the made lines made, one before each index of before (ascending, as
+    // the lines stood; made: after the last).
+    void Insert(std::size_t made, std::span<const std::size_t> before);
+    // The pass ended with made lines; valid: what it kept describes them.
+    void End(std::size_t made, bool valid);
 
    private:
-    std::vector<TKnownLine> lines_;
+    std::vector<TKnownLine> read_;  // of the input lines of the pass
+    std::vector<TKnownLine> kept_;  // of the lines it makes
     bool valid_ = false;
   };
   TKnownLines Known;
+  // A line known from the pass before that keeps its indentation, and that neither the
+  // alignment nor the loop step nor a split may change, is made as it was read (the input line
+  // i, text): most lines of the later passes. False, and nothing done, for any other line.
+  bool MadeAsRead(std::size_t i, std::string_view text, TKnownLine known, TLines* spare);
+  // The steps the settings leave on, known for the whole pass.
+  struct TPassSteps {
+    bool Indenting = false;
+    bool Aligning = false;
+    bool Splitting = false;
+    bool Naming = false;
+  };
+  TPassSteps Steps;
 
   // Where the pass's own steps begin: the first line after the form description; and whether
   // an Option Explicit stands above the first procedure.
@@ -167,6 +197,8 @@ class TVBSrcFormatter {
   bool PlaceWaitingLines(std::size_t read);
   // The lines the pass has made so far, wherever they stand.
   std::span<TLine> LinesMade();
+  // How many lines the pass has made so far: the index of the next.
+  std::size_t LinesMadeCount() const { return InPlace ? Placed + OutputLines.size() : OutputLines.size(); }
   // The text of a line put in slot: the one read, taken, or a copy of text.
   void PlaceLine(TLine& slot, std::string& read, bool take, std::string_view text);
   // The lines go into a list of their own for the rest of the pass; unread: the input lines left.
@@ -178,7 +210,7 @@ class TVBSrcFormatter {
   // The hooks around a line's own processing (pass 0 only); firstPiece is where the pieces of
   // a split line begin in OutputLines.
   void BeforeLineHook(std::string_view p, TStatementKind kind, int Pass);
-  void AfterLineHook(const std::string& p, TStatementKind kind, std::optional<std::size_t> firstPiece);
+  void AfterLineHook(std::string_view p, TStatementKind kind, std::optional<std::size_t> firstPiece);
   // Runs the four splits that are on in their order; true when one of them took the line.
   bool SplitLine(const std::string& p, TSplitsOn on);
 
@@ -225,7 +257,8 @@ class TVBSrcFormatter {
   // p: a line of code with a comment, which begins at comment (CommentStart(p)).
   void PlaceInLineComment(std::string& p, std::size_t comment);
   // Frames each long enough run of full-line comments of OutputLines from index from on.
-  void FrameCommentRuns(std::size_t from);
+  // Returns the indexes, as the lines stood, before which a block line went in.
+  std::vector<std::size_t> FrameCommentRuns(std::size_t from);
 
   // Procedure comment headers (Headers.cpp).
   void InsertSubHeader(std::string_view p, THeaderPosition position, std::size_t at);
@@ -242,7 +275,7 @@ class TVBSrcFormatter {
   bool BlankLinesDropped() const;
   // False for a line to drop: a blank one, unless a comment ending with « _» goes on onto it
   // (without it the line after would be). Read at every line of the pass: inline.
-  bool BlankLineFilter(const std::string& p) const { return PrevLineContinues || BlanksAtStart(p) != p.size(); }
+  bool BlankLineFilter(std::string_view p) const { return PrevLineContinues || BlanksAtStart(p) != p.size(); }
   void AppendBlankLines(int n);
   void AppendBlankLinesBefore(TStatementKind kind);
   void AppendBlankLinesAfter(TStatementKind kind);

@@ -108,8 +108,8 @@ TEST_P(Golden, ExpectedOutputKeepsTheMeaningAndSettles) {
   }
 }
 
-// The pass sequence hands each pass what the pass before learnt of the lines it left in their
-// places; the passes made one by one learn all again, and must make the same.
+// The pass sequence hands each pass what the pass before learnt of the lines it made; the
+// passes made one by one learn all again, and must make the same.
 TEST_P(Golden, ThePassesMadeOneByOneMakeTheSame) {
   const GoldenCase& c = GetParam();
   const auto [settings, options] = SettingsOf(c);
