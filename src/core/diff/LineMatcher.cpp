@@ -169,8 +169,8 @@ struct TSharedText {
 // the layout is then to be done again exactly. With exactRoom the symbols are counted first and
 // given just their room, as a long text's blocks leave most of a symbol a line unused; else the
 // storage kept from earlier texts is grown to a symbol a line.
-template <class LinesB>
-bool LayOut(TLineViews a, LinesB b, TLineIds& ids, TSharedText& t, bool exact, bool exactRoom) {
+template <bool exactRoom, class LinesB>
+bool LayOut(TLineViews a, LinesB b, TLineIds& ids, TSharedText& t, bool exact) {
   ids.Start(a.size(), exact);
   t.AtA.resize(a.size());
   for (std::size_t p = 0; p < a.size();) {
@@ -180,20 +180,7 @@ bool LayOut(TLineViews a, LinesB b, TLineIds& ids, TSharedText& t, bool exact, b
   }
   t.NumberOf.assign(static_cast<std::size_t>(ids.Count()), -1);
   t.AtB.resize(b.size());
-  TIndex* symbols = nullptr;
-  TIndex* lines = nullptr;
-  const auto room = [&](std::size_t size) {
-    if (exactRoom || t.Symbols.size() < size) {
-      t.Symbols.resize(size);
-      t.Line.resize(size);
-    }
-    symbols = t.Symbols.data();
-    lines = t.Line.data();
-  };
   TIndex shared = 0;
-  TIndex others = 0;
-  TIndex laid = 0;
-  bool inBlock = false;
   // The number of line p of B, or -1 when A lacks it.
   const auto numberOfB = [&](std::size_t p) __attribute__((always_inline)) {
     const std::string_view line = BytesOf(b[p]);
@@ -203,6 +190,30 @@ bool LayOut(TLineViews a, LinesB b, TLineIds& ids, TSharedText& t, bool exact, b
     if (number < 0) number = shared++;
     return number;
   };
+  std::size_t size = a.size() + b.size() + 2;
+  if constexpr (exactRoom) {
+    // A symbol for each shared line, one for each block and one for each end; B's numbers wait in
+    // AtB meanwhile.
+    size = 2;
+    bool blockOpen = false;
+    const auto count = [&](TIndex number) {
+      size += number >= 0 || !blockOpen;
+      blockOpen = number < 0;
+    };
+    for (std::size_t p = 0; p < b.size(); ++p) count(t.AtB[p] = numberOfB(p));
+    if (ids.Collided()) return false;
+    blockOpen = false;
+    for (std::size_t p = 0; p < a.size(); ++p) count(t.NumberOf[static_cast<std::size_t>(t.AtA[p])]);
+  }
+  if (exactRoom || t.Symbols.size() < size) {
+    t.Symbols.resize(size);
+    t.Line.resize(size);
+  }
+  TIndex* const symbols = t.Symbols.data();
+  TIndex* const lines = t.Line.data();
+  TIndex others = 0;
+  TIndex laid = 0;
+  bool inBlock = false;
   const auto lay = [&](TIndex number, TIndex line) __attribute__((always_inline)) {
     symbols[laid] = number;
     lines[laid] = line;
@@ -220,27 +231,25 @@ bool LayOut(TLineViews a, LinesB b, TLineIds& ids, TSharedText& t, bool exact, b
   const auto layB = [&](std::size_t p, TIndex number) __attribute__((always_inline)) {
     t.AtB[p] = number < 0 ? block() : lay(number, static_cast<TIndex>(a.size() + 1 + p));
   };
-  if (exactRoom) {
-    // A symbol for each shared line, one for each block and one for each end.
-    std::size_t size = 2;
-    const auto count = [&](TIndex number) {
-      size += number >= 0 || !inBlock;
-      inBlock = number < 0;
-    };
-    for (std::size_t p = 0; p < b.size(); ++p) count(t.AtB[p] = numberOfB(p));
-    t.SharedLines = shared;
-    if (ids.Collided()) return false;
-    inBlock = false;
-    for (std::size_t p = 0; p < a.size(); ++p) count(t.NumberOf[static_cast<std::size_t>(t.AtA[p])]);
-    inBlock = false;
-    room(size);
+  if constexpr (exactRoom) {
     for (std::size_t p = 0; p < b.size(); ++p) layB(p, t.AtB[p]);
   } else {
-    room(a.size() + b.size() + 2);
-    for (std::size_t p = 0; p < b.size(); ++p) layB(p, numberOfB(p));
-    t.SharedLines = shared;
+    // Tested for a block before the number is read: as layB(p, numberOfB(p)), GCC compiles the
+    // loop of every short module dearer.
+    for (std::size_t p = 0; p < b.size(); ++p) {
+      const std::string_view line = BytesOf(b[p]);
+      const std::ptrdiff_t id = ids.Find(line, HashOf(line));
+      if (id < 0) {
+        t.AtB[p] = block();
+        continue;
+      }
+      TIndex& number = t.NumberOf[static_cast<std::size_t>(id)];
+      if (number < 0) number = shared++;
+      t.AtB[p] = lay(number, static_cast<TIndex>(a.size() + 1 + p));
+    }
     if (ids.Collided()) return false;
   }
+  t.SharedLines = shared;
   end();
   t.StartOfA = laid;
   for (std::size_t p = 0; p < a.size(); ++p) {
@@ -554,7 +563,10 @@ void MatchAll(TLineViews a, LinesB b, bool ignoreBlankStarts, const TRunSink& si
   }
   thread_local TScratch scratch;
   const bool kept = a.size() + b.size() <= kKeptLines;
-  if (!LayOut(a, b, scratch.Ids, scratch.Text, false, !kept)) LayOut(a, b, scratch.Ids, scratch.Text, true, !kept);
+  const auto layOut = [&](bool exact) {
+    return kept ? LayOut<false>(a, b, scratch.Ids, scratch.Text, exact) : LayOut<true>(a, b, scratch.Ids, scratch.Text, exact);
+  };
+  if (!layOut(false)) layOut(true);
   if (!kept) scratch.Ids = TLineIds{};
   if (scratch.Text.SharedLines > 0) TLineMatcher(a, b.size(), scratch, ignoreBlankStarts, kept).MatchRanges(sink);
   if (!kept) scratch = TScratch{};
