@@ -16,36 +16,30 @@ namespace {
 
 class TJobThreads {
  public:
-  ~TJobThreads() {
-    if (starter_.joinable()) starter_.join();
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    start_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
-  }
-
   // The threads are started by a thread of their own, so that the caller goes on meanwhile.
   void StartAhead(unsigned jobs) {
     if (busy_.exchange(true)) return;
     const TFree free{busy_};
-    if (starter_.joinable() || threads_.size() + 1 >= jobs) return;
-    starter_ = std::thread([this, jobs] {
-      try {
-        while (threads_.size() + 1 < jobs) AddThread();
-      } catch (const std::system_error&) {
-        // the first run starts what is missing, or does without
-      }
-    });
+    const std::lock_guard lock(mutex_);
+    if (starting_ || threads_ + 1 >= jobs) return;
+    starting_ = true;
+    aim_ = jobs - 1;
+    try {
+      StartThread([this] { Start(); });
+    } catch (const std::system_error&) {
+      starting_ = false;  // the first run starts them
+    }
   }
 
   // False when another call has the threads.
   bool TryRun(unsigned jobs, const std::function<void(unsigned)>& work) {
     if (busy_.exchange(true)) return false;
     const TFree free{busy_};
-    if (starter_.joinable()) starter_.join();
     std::unique_lock lock(mutex_);
+    // The threads still to come from the starter take their part of the round as they start.
+    const bool fromStarter = starting_ && jobs <= aim_ + 1;
+    if (!fromStarter) started_.wait(lock, [&] { return !starting_; });
+    const unsigned started = threads_;
     work_ = &work;
     jobs_ = jobs;
     running_ = jobs - 1;
@@ -53,15 +47,10 @@ class TJobThreads {
     ++round_;
     lock.unlock();
     start_.notify_all();
-    // A thread started now takes its part of this round at once; the jobs that could not be
-    // started are left to the others.
-    try {
-      while (threads_.size() + 1 < jobs) AddThread();
-    } catch (const std::system_error&) {
-      lock.lock();
-      running_ -= jobs_ - static_cast<unsigned>(threads_.size() + 1);
-      jobs_ = static_cast<unsigned>(threads_.size() + 1);
-      lock.unlock();
+    if (!fromStarter) {
+      for (unsigned job = started + 1; job < jobs; ++job) {
+        if (!AddThread(job)) break;
+      }
     }
     Work(0);
     lock.lock();
@@ -72,22 +61,54 @@ class TJobThreads {
   }
 
  private:
+  void Start() {
+    for (;;) {
+      std::unique_lock lock(mutex_);
+      if (threads_ >= aim_) break;
+      const unsigned job = threads_ + 1;
+      lock.unlock();
+      if (!AddThread(job)) break;
+    }
+    const std::lock_guard lock(mutex_);
+    starting_ = false;
+    started_.notify_all();
+  }
+
+  // Detached: the threads serve until the process ends.
+  template <class TBody>
+  static void StartThread(TBody body) {
+    std::thread(std::move(body)).detach();
+  }
+
   struct TFree {
     std::atomic<bool>& busy;
     ~TFree() { busy = false; }
   };
 
-  void AddThread() {
-    const auto job = static_cast<unsigned>(threads_.size() + 1);
-    threads_.emplace_back([this, job] { Serve(job); });
+  // A thread that cannot be started leaves its job, and those after it, to the others.
+  bool AddThread(unsigned job) {
+    try {
+      StartThread([this, job] { Serve(job); });
+    } catch (const std::system_error&) {
+      const std::lock_guard lock(mutex_);
+      aim_ = threads_;
+      if (running_ > 0 && jobs_ > job) {
+        running_ -= jobs_ - job;
+        jobs_ = job;
+        done_.notify_one();
+      }
+      return false;
+    }
+    const std::lock_guard lock(mutex_);
+    ++threads_;
+    return true;
   }
 
   void Serve(unsigned job) {
     std::uint64_t served = 0;
     std::unique_lock lock(mutex_);
     for (;;) {
-      start_.wait(lock, [&] { return stopping_ || (round_ != served && job < jobs_); });
-      if (stopping_) return;
+      start_.wait(lock, [&] { return round_ != served && job < jobs_; });
       served = round_;
       lock.unlock();
       Work(job);
@@ -109,18 +130,21 @@ class TJobThreads {
   std::mutex mutex_;
   std::condition_variable start_;
   std::condition_variable done_;
-  std::thread starter_;
-  std::vector<std::thread> threads_;  // job 1 onwards
+  std::condition_variable started_;
+  bool starting_ = false;
+  unsigned aim_ = 0;      // the threads the starter is to have started
+  unsigned threads_ = 0;  // started, serving job 1 onwards
   const std::function<void(unsigned)>* work_ = nullptr;
   unsigned jobs_ = 0;
   unsigned running_ = 0;
   std::uint64_t round_ = 0;
-  bool stopping_ = false;
   std::exception_ptr error_;
 };
 
+// Never destroyed: its threads are parked at the process's end, and waking each to join it
+// delayed the end of a run on many jobs by about 0.6 ms.
 TJobThreads& Kept() {
-  static TJobThreads kept;
+  static TJobThreads& kept = *new TJobThreads;
   return kept;
 }
 

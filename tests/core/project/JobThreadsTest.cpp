@@ -28,8 +28,9 @@ std::vector<std::thread::id> ThreadsOfEachJob(unsigned jobs) {
 }
 
 TEST(RunOnJobs, RunsEachJobOnceOnAThreadOfItsOwnWhateverTheCountOfEarlierCalls) {
-  StartJobThreads(4);
-  for (const unsigned jobs : {1u, 4u, 7u, 2u, 7u, 3u}) {
+  // The first call comes while the threads are being started, as on the command line.
+  StartJobThreads(12);
+  for (const unsigned jobs : {12u, 1u, 4u, 15u, 2u, 15u, 3u}) {
     const std::vector<std::thread::id> ran = ThreadsOfEachJob(jobs);
     EXPECT_EQ(ran[0], std::this_thread::get_id()) << jobs << " jobs";
     EXPECT_EQ(std::set(ran.begin(), ran.end()).size(), jobs) << jobs << " jobs";
@@ -39,6 +40,7 @@ TEST(RunOnJobs, RunsEachJobOnceOnAThreadOfItsOwnWhateverTheCountOfEarlierCalls) 
 TEST(RunOnJobs, KeepsItsThreadsForTheNextCall) {
   static thread_local int rounds = 0;
   std::vector<int> seen(5, 0);
+  RunOnJobs(5, [&](unsigned) { rounds = 0; });
   for (int call = 1; call <= 3; ++call) RunOnJobs(5, [&](unsigned job) { seen[job] = ++rounds; });
   // Each thread, kept, has run this job in every call; a thread started for a call has run it once.
   EXPECT_EQ(seen, std::vector<int>(5, 3));
