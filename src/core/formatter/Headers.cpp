@@ -10,10 +10,19 @@
 #include "formatter/TextOps.h"
 #include "formatter/VBSrcFmt.h"
 #include "platform/DateText.h"
+#include "text/HoldsAnyOf.h"
 
 namespace tidemark {
 
 namespace {
+
+// Where the first character that is neither a blank nor a tab stands; npos when none does.
+std::size_t FirstNotBlankOrTab(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != ' ' && line[i] != '\t') return i;
+  }
+  return std::string_view::npos;
+}
 
 // The module filter: 0 forms only, 1 code modules only, 2 both; no item chosen passes none.
 bool ModulePasses(int filter, TModuleKind kind) {
@@ -73,18 +82,14 @@ bool MatchesPattern(std::string_view text, std::string_view line) {
 // and blank lines next to the procedure line, with only blank lines between them:
 // whatever the comment steps did to them (re-indented, framed by block lines, a comment moved
 // in beside them) and whatever their fields were filled with.
-bool HeaderPresent(const std::vector<std::string>& tmpl, const std::vector<std::string>& neighbours) {
+// count: the template's lines that are not blank, as many as its neighbours' comment lines or
+// fewer.
+bool HeaderAmong(const std::vector<std::string>& tmpl, std::size_t count, const std::vector<std::string>& neighbours) {
   const auto notBlank = [](std::string_view line) { return !TrimView(line).empty(); };
   std::vector<std::string_view> lines;
   for (const std::string& line : neighbours) {
     if (notBlank(line)) lines.push_back(line);
   }
-  // A template of blank lines has nothing to be recognised by: taking it for absent would add
-  // its lines on every run. Most procedures have fewer comment lines beside them than the
-  // template has lines to match.
-  const auto count = static_cast<std::size_t>(std::count_if(tmpl.begin(), tmpl.end(), notBlank));
-  if (count == 0) return true;
-  if (count > lines.size()) return false;
   std::vector<std::string_view> patterns;
   patterns.reserve(count);
   for (const std::string& line : tmpl) {
@@ -127,7 +132,7 @@ std::string NameAfterPrefix(std::string_view line, std::string_view privatePrefi
   } else {
     return "Unknown";
   }
-  return Trim(rest.substr(0, rest.find_first_of("('")));
+  return Trim(rest.substr(0, FindAnyOf(rest, 0, '(', '\'', '(', '\'')));
 }
 
 }  // namespace
@@ -214,18 +219,36 @@ std::string FunctionReturnClause(std::string_view line) {
   return Trim(code.substr(close + 1));
 }
 
-std::vector<std::string> TVBSrcFormatter::HeaderNeighbours(THeaderPosition position) const {
-  // The comment and blank lines of the input next to the procedure line, nearest first.
-  std::vector<std::string> lines;
+template <class Take>
+void TVBSrcFormatter::ForEachHeaderNeighbour(THeaderPosition position, Take take) const {
   const int step = position == THeaderPosition::Before ? -1 : 1;
   const int end = position == THeaderPosition::Before ? InputStart - 1 : static_cast<int>(Input->size());
   for (int j = InputLine + step; j != end; j += step) {
-    std::string line = NormalizeLine(Input->Text(static_cast<std::size_t>(j)), Run.TabWidth);
-    if (!TrimView(line).empty() && !IsCommentLine(line)) break;
-    lines.push_back(std::move(line));
+    const std::string_view line = Input->Text(static_cast<std::size_t>(j));
+    // Read before its tabs are expanded: each tab before the first other character becomes
+    // blanks, so that character tells a comment line, and none a blank one.
+    const std::size_t first = FirstNotBlankOrTab(line);
+    if (first != std::string_view::npos && line[first] != '\'') break;
+    take(line, first != std::string_view::npos);
   }
-  if (position == THeaderPosition::Before) std::reverse(lines.begin(), lines.end());
-  return lines;
+}
+
+bool TVBSrcFormatter::HeaderPresent(const std::vector<std::string>& tmpl, THeaderPosition position) const {
+  const auto notBlank = [](std::string_view line) { return !TrimView(line).empty(); };
+  // A template of blank lines has nothing to be recognised by: taking it for absent would add
+  // its lines on every run.
+  const auto count = static_cast<std::size_t>(std::count_if(tmpl.begin(), tmpl.end(), notBlank));
+  if (count == 0) return true;
+  // Most procedures have fewer comment lines beside them than the template has lines to
+  // match: they are counted where they lie.
+  std::size_t comments = 0;
+  ForEachHeaderNeighbour(position, [&](std::string_view, bool comment) { comments += comment ? 1 : 0; });
+  if (comments < count) return false;
+  // The comment and blank lines of the input next to the procedure line, in their order.
+  std::vector<std::string> neighbours;
+  ForEachHeaderNeighbour(position, [&](std::string_view line, bool) { neighbours.push_back(NormalizeLine(line, Run.TabWidth)); });
+  if (position == THeaderPosition::Before) std::reverse(neighbours.begin(), neighbours.end());
+  return HeaderAmong(tmpl, count, neighbours);
 }
 
 bool TVBSrcFormatter::HeaderWanted(const std::vector<std::string>& tmpl, Setting perform, Setting before,
@@ -234,8 +257,7 @@ bool TVBSrcFormatter::HeaderWanted(const std::vector<std::string>& tmpl, Setting
   // Comment lines removed by the next pass would leave the header's blank lines behind, run
   // after run.
   return Checked(perform) && Checked(button) && ModulePasses(Number(moduleFilter), ModuleKind) &&
-         !CommentLinesRemoved() &&
-         !HeaderPresent(tmpl, HeaderNeighbours(position));
+         !CommentLinesRemoved() && !HeaderPresent(tmpl, position);
 }
 
 void TVBSrcFormatter::InsertSubHeader(std::string_view p, THeaderPosition position, std::size_t at) {

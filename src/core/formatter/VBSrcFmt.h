@@ -265,7 +265,12 @@ class TVBSrcFormatter {
   void InsertFunctionHeader(std::string_view p, THeaderPosition position, std::size_t at);
   bool HeaderWanted(const std::vector<std::string>& tmpl, Setting perform, Setting before, Setting after,
                     Setting moduleFilter, THeaderPosition position) const;
-  std::vector<std::string> HeaderNeighbours(THeaderPosition position) const;
+  // The template's lines stand among the comment and blank lines next to the procedure line.
+  bool HeaderPresent(const std::vector<std::string>& tmpl, THeaderPosition position) const;
+  // Calls take with each input line next to the procedure line, nearest first, up to the first
+  // that is neither blank nor a comment line.
+  template <class Take>
+  void ForEachHeaderNeighbour(THeaderPosition position, Take take) const;
   // The two templates, made ready at their first header and kept while they stay the same.
   THeaderTemplate SubHeader;
   THeaderTemplate FunctionHeader;

@@ -305,6 +305,8 @@ TEST_F(HeaderInsertionTest, HeaderAlreadyThereIsRecognised) {
       {"only its first line", "Sub Show ()\n'{\nEnd Sub\n", false},
       {"a line of it missing", "Sub Show ()\n'{ Show\n'}\nEnd Sub\n", false},
       {"after the first statement", "Sub Show ()\nx = 1\n'{ Show\n'  \n'}\nEnd Sub\n", false},
+      // The comment lines beside the procedure are counted before their tabs are expanded.
+      {"indented with tabs, a line of tabs between", "Sub Show ()\n'{ Show\n \t'  \n\t\t\n\t'}\nEnd Sub\n", true},
   };
   for (const Row& row : after) {
     const std::string out = Styled(row.source, settings);
@@ -317,6 +319,8 @@ TEST_F(HeaderInsertionTest, HeaderAlreadyThereIsRecognised) {
       {"framed, a comment moved in", "'---\n'{ Show\n'  \n'}\n'---\n' moved\nSub Show ()\nEnd Sub\n", true},
       {"only its last line", "'}\nSub Show ()\nEnd Sub\n", false},
       {"before the code above", "'{ Show\n'  \n'}\nx = 1\nSub Show ()\nEnd Sub\n", false},
+      {"indented with tabs, a line of tabs between", "\t'{ Show\n\t'  \n\t \n'}\nSub Show ()\nEnd Sub\n", true},
+      {"code after a tab above it", "'{ Show\n'  \n'}\n\tx = 1\nSub Show ()\nEnd Sub\n", false},
   };
   for (const Row& row : before) {
     const std::string out = Styled(row.source, settings);
