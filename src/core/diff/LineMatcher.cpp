@@ -18,6 +18,7 @@
 #include "diff/Index.h"
 #include "diff/LineHash.h"
 #include "diff/LineMatcher.h"
+#include "diff/LinePlaces.h"
 #include "diff/RangeSearchTree.h"
 #include "diff/SuffixArray.h"
 #include "diff/WaveletMatrix.h"
@@ -154,9 +155,12 @@ struct TSharedText {
   std::ptrdiff_t SharedLines = 0;  // distinct lines that both texts hold
   std::ptrdiff_t Blocks = 0;       // and symbols that equal nothing
   std::ptrdiff_t StartOfA = 0;     // where A's symbols begin
-  // Where each line of A and of B lies in Symbols; a line that one text holds: its block.
+  // Where each line of A and of B lies in Symbols; a line that one text holds: its block. Of a
+  // long text only the places are kept: AtA and AtB then hold the ids and numbers of the layout.
   std::vector<TIndex> AtA;
   std::vector<TIndex> AtB;
+  TLinePlaces PlaceA;
+  TLinePlaces PlaceB;
   // The line at each symbol: i for line i of A, size of A + 1 + j for line j of B, -1 for a block
   // or the end of a text.
   std::vector<TIndex> Line;
@@ -228,11 +232,13 @@ bool LayOut(TLineViews a, LinesB b, TLineIds& ids, TSharedText& t, bool exact) {
   const auto end = [&] {
     lay(-++others, -1);
   };
-  const auto layB = [&](std::size_t p, TIndex number) __attribute__((always_inline)) {
-    t.AtB[p] = number < 0 ? block() : lay(number, static_cast<TIndex>(a.size() + 1 + p));
-  };
   if constexpr (exactRoom) {
-    for (std::size_t p = 0; p < b.size(); ++p) layB(p, t.AtB[p]);
+    t.PlaceB.StartBytes(b.size());
+    for (std::size_t p = 0; p < b.size(); ++p) {
+      t.PlaceB.Open(p, laid);
+      const TIndex number = t.AtB[p];
+      t.PlaceB.Set(p, number < 0 ? block() : lay(number, static_cast<TIndex>(a.size() + 1 + p)));
+    }
   } else {
     // Tested for a block before the number is read: as layB(p, numberOfB(p)), GCC compiles the
     // loop of every short module dearer.
@@ -252,15 +258,26 @@ bool LayOut(TLineViews a, LinesB b, TLineIds& ids, TSharedText& t, bool exact) {
   t.SharedLines = shared;
   end();
   t.StartOfA = laid;
+  if constexpr (exactRoom) t.PlaceA.StartBytes(a.size());
   for (std::size_t p = 0; p < a.size(); ++p) {
     const TIndex id = t.AtA[p];
     const TIndex number = t.NumberOf[static_cast<std::size_t>(id)];
+    if constexpr (exactRoom) {
+      t.PlaceA.Open(p, laid);
+      if (number >= 0 && !ids.Verify(a[p], id)) return false;
+      t.PlaceA.Set(p, number < 0 ? block() : lay(number, static_cast<TIndex>(p)));
+      continue;
+    }
     if (number < 0) {
       t.AtA[p] = block();
       continue;
     }
     if (!ids.Verify(a[p], id)) return false;
     t.AtA[p] = lay(number, static_cast<TIndex>(p));
+  }
+  if constexpr (!exactRoom) {
+    t.PlaceA.ReadFrom(t.AtA);
+    t.PlaceB.ReadFrom(t.AtB);
   }
   end();
   t.Size = laid;
@@ -408,7 +425,7 @@ std::ptrdiff_t TLineMatcher::FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, 
   const std::ptrdiff_t lines = last - from + 1;
   if (lines <= kMostRead && lines <= hi - lo) {
     for (std::ptrdiff_t j = from; j <= last; ++j) {
-      const std::ptrdiff_t rank = suffixes_.Rank[text_.AtB[j]];
+      const std::ptrdiff_t rank = suffixes_.Rank[text_.PlaceB[static_cast<std::size_t>(j)]];
       if (rank >= lo && rank < hi) return j;
     }
     return -1;
@@ -459,7 +476,7 @@ const TRangeSearchTree<std::less<>>& TLineMatcher::LcpTree() {
 std::ptrdiff_t TLineMatcher::FirstRunStart(std::ptrdiff_t i, std::ptrdiff_t length, const TRanges& r) {
   const std::ptrdiff_t last = r.BHi - length;
   if (last < r.BLo) return -1;
-  const auto [first, end] = SharingSuffixes(suffixes_.Rank[text_.AtA[i]], length);
+  const auto [first, end] = SharingSuffixes(suffixes_.Rank[text_.PlaceA[static_cast<std::size_t>(i)]], length);
   return FirstLineOfB(first, end, r.BLo, last);
 }
 
@@ -489,7 +506,7 @@ std::ptrdiff_t TLineMatcher::FirstLongerThan(std::ptrdiff_t from, std::ptrdiff_t
 TLineRun TLineMatcher::FindLongestRun(const TRanges& r) {
   TLineRun best;
   // The bounds are searched by the symbols of A: each shared line has one, each block one.
-  const auto at = [&](std::ptrdiff_t line) { return text_.AtA[line] - text_.StartOfA; };
+  const auto at = [&](std::ptrdiff_t line) { return text_.PlaceA[static_cast<std::size_t>(line)] - text_.StartOfA; };
   for (std::ptrdiff_t from = at(r.ALo);;) {
     const std::ptrdiff_t before = r.AHi - best.Length;  // lines [ALo, before) may still start one
     if (before <= r.ALo) return best;
@@ -510,8 +527,8 @@ std::pair<std::ptrdiff_t, std::ptrdiff_t> TLineMatcher::LongestFrom(std::ptrdiff
   if (byPairs_) {
     // A run is cut at the same place whether its distance to the end of a range is counted in
     // lines or in symbols: the lines it covers are one symbol each.
-    const std::ptrdiff_t from = text_.AtB[r.BLo];
-    const std::ptrdiff_t to = r.BHi < sizeB_ ? text_.AtB[r.BHi] : text_.StartOfA - 1;
+    const std::ptrdiff_t from = text_.PlaceB[static_cast<std::size_t>(r.BLo)];
+    const std::ptrdiff_t to = r.BHi < sizeB_ ? text_.PlaceB[static_cast<std::size_t>(r.BHi)] : text_.StartOfA - 1;
     const TEqualPairs::TRun run = pairs_.LongestFrom(k, from, to, most, shorter);
     return {run.Length, run.B >= 0 ? text_.Line[run.B] - sizeA_ - 1 : -1};
   }
@@ -567,7 +584,10 @@ void MatchAll(TLineViews a, LinesB b, bool ignoreBlankStarts, const TRunSink& si
     return kept ? LayOut<false>(a, b, scratch.Ids, scratch.Text, exact) : LayOut<true>(a, b, scratch.Ids, scratch.Text, exact);
   };
   if (!layOut(false)) layOut(true);
-  if (!kept) scratch.Ids = TLineIds{};
+  if (!kept) {
+    scratch.Ids = TLineIds{};
+    for (std::vector<TIndex>* layout : {&scratch.Text.AtA, &scratch.Text.AtB}) std::vector<TIndex>().swap(*layout);
+  }
   if (scratch.Text.SharedLines > 0) TLineMatcher(a, b.size(), scratch, ignoreBlankStarts, kept).MatchRanges(sink);
   if (!kept) scratch = TScratch{};
 }

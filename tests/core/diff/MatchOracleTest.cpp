@@ -191,6 +191,11 @@ TEST_F(MatchOracleTest, LongTextsOfManyDistinctLines) {
   for (const std::size_t distinct : {1 << 20, 40}) {
     const Lines a = Text(9'000, distinct, 50);
     ExpectSameAsDirect(a, Edited(MovedBlock(a), 20, distinct, 50));
+    // Long stretches of lines that one text alone holds, as in a restyled module.
+    Lines b = a;
+    for (std::size_t i = 1'000; i < 1'400; ++i) b[i] = "new " + std::to_string(i);
+    b.erase(b.begin() + 5'000, b.begin() + 5'300);
+    ExpectSameAsDirect(a, b);
     const Lines small(a.begin(), a.begin() + 60);
     ExpectSameAsDirect(small, Edited(small, 4, distinct, 5));
   }
