@@ -13,7 +13,7 @@ int TVBSrcFormatter::FormatPasses(std::span<const std::string_view> source, std:
   TLines input;
 
   ModuleName = fileName;
-  Known.End(0, false);
+  Known.End(0, false, false);
   int passes = 0;
   for (int pass = 0; pass < 3; ++pass) {
     if (pass == 2 && !Rewritten) break;

@@ -137,17 +137,23 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   // lines it makes for the next (the third and last pass keeps nothing).
   const bool reading = carry && Known.Begin(InputLines.size(), Pass > 0);
   const bool keeping = carry && Pass < 2;
+  // The blank and comment lines the steps of the pass before added are told by a look.
+  const bool looking = reading && Known.Added();
+  // The lines the pass makes of the lines it reads, one each: any others were added.
+  std::size_t own = 0;
   for (int i = FormStart; i < N && !Run.RunCancelled; ++i) {
     InputLine = i;
     Host.SetProgress(i);
     Host.ProcessMessages();
     const std::string_view text = InputLines.Text(static_cast<std::size_t>(i));
     TKnownLine known = reading ? Known.At(static_cast<std::size_t>(i)) : TKnownLine();
+    if (looking && !known.Known()) known = LineOfNoCode(text);
     if (known.Known()) {
-      if (MadeAsRead(static_cast<std::size_t>(i), text, known, spare)) {
+      if (const TKnownLine made = MadeKnown(static_cast<std::size_t>(i), text, known, spare); made.Known()) {
+        ++own;
         PrevLineContinues = std::exchange(sourceContinues, known.Continues());
-        PrevIndent = static_cast<int>(known.Blanks());
-        if (keeping) Known.Keep(LinesMadeCount() - 1, known);
+        PrevIndent = static_cast<int>(made.Blanks());
+        if (keeping) Known.Keep(LinesMadeCount() - 1, made);
         continue;
       }
       // The rest of the pass takes what is known of a line for a plain line's facts: a comment
@@ -261,6 +267,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     const std::size_t firstPiece = OutputLines.size();
     const bool split = maySplit && (hold(), SplitLine(p, splitsOn));
     if (!split && emit) {
+      ++own;
       const std::size_t made = LinesMadeCount();
       // An error here (memory exhausted) ends the module: a line left out would be code lost.
       const bool same = !held || p == source;
@@ -308,41 +315,52 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     const std::vector<std::size_t> framed = FrameCommentRuns(static_cast<std::size_t>(FormStart));
     if (keeping && !framed.empty()) Known.Insert(made, framed);
   }
-  if (carry) Known.End(OutputLines.size(), keeping && !Run.RunCancelled);
+  if (carry) Known.End(OutputLines.size(), keeping && !Run.RunCancelled, OutputLines.size() != own);
 }
 
-bool TVBSrcFormatter::MadeAsRead(std::size_t i, std::string_view text, TKnownLine known, TLines* spare) {
-  const std::size_t blanks = known.Blanks();
-  const std::string_view code = text.substr(blanks);
+TVBSrcFormatter::TKnownLine TVBSrcFormatter::MadeKnown(std::size_t i, std::string_view text, TKnownLine known,
+                                                        TLines* spare) {
+  const std::size_t was = known.Blanks();
+  const std::string_view code = text.substr(was);
   if ((Steps.Aligning && (DimGroupCount > 0 || MayDeclareVariables(code))) || (Steps.Naming && FirstStatementMayBeLoop(code)) ||
       (Steps.Splitting && !known.Whole())) {
-    return false;
+    return {};
   }
+  const int level = IndentLevel;
+  int indent = static_cast<int>(was);
   if (known.IsCommentLine()) {
-    const int indent = CommentLineIndent(Steps.Indenting ? IndentLevel : static_cast<int>(blanks));
-    if (static_cast<std::size_t>(indent > 0 ? indent : 0) != blanks) return false;
+    indent = CommentLineIndent(Steps.Indenting ? IndentLevel : indent);
   } else if (Steps.Indenting) {
-    const TLineFacts line{text, blanks, std::string_view::npos, known.Kind()};
-    const int level = IndentLevel;
-    const int indent = KeepsLevel(line.Kind, line) ? IndentLevel : IndentFor(line.Kind, line);
-    if (static_cast<std::size_t>(indent > 0 ? indent : 0) != blanks) {
-      IndentLevel = level;  // the line is made again by the whole pass, which indents it
-      return false;
-    }
+    const TLineFacts line{text, was, std::string_view::npos, known.Kind()};
+    indent = KeepsLevel(line.Kind, line) ? IndentLevel : IndentFor(line.Kind, line);
+  }
+  const std::size_t blanks = static_cast<std::size_t>(indent > 0 ? indent : 0);
+  if (blanks > 0xFF) {
+    IndentLevel = level;  // more than can be known: the whole pass makes the line
+    return {};
   }
   LineNumber = static_cast<int>(i) + 1;
   BlankLinesBefore = 0;
-  const TColorObject mark = Input->MarkedChanged(i) ? NewChangedMark() : NewUnchangedMark();
+  const bool changed = Input->MarkedChanged(i);
+  // A blank line given other blanks is the same but for its trailing blanks.
+  const TColorObject mark = !changed && (blanks == was || code.empty()) ? NewUnchangedMark() : NewChangedMark();
+  std::string* made = nullptr;
   if (TLine* slot = SlotInPlace(i)) {
     TLine& read = (*spare)[i];
     if (slot != &read) slot->Text = std::move(read.Text);
     slot->Mark = mark;
-  } else if (spare) {
-    Append(std::move((*spare)[i].Text), mark);
+    made = &slot->Text;
   } else {
-    AppendLine(OutputLines, text, mark);
+    if (spare) {
+      Append(std::move((*spare)[i].Text), mark);
+    } else {
+      AppendLine(OutputLines, text, mark);
+    }
+    made = &OutputLines.back().Text;
   }
-  return true;
+  if (blanks == was) return known;
+  made->replace(0, was, blanks, ' ');
+  return known.At(blanks);
 }
 
 TVBSrcFormatter::TModuleStart TVBSrcFormatter::FindModuleStart(const TInputLines& InputLines) {
@@ -400,10 +418,21 @@ void TVBSrcFormatter::TKnownLines::Insert(std::size_t made, std::span<const std:
   kept_.swap(moved);
 }
 
-void TVBSrcFormatter::TKnownLines::End(std::size_t made, bool valid) {
+void TVBSrcFormatter::TKnownLines::End(std::size_t made, bool valid, bool added) {
   kept_.resize(made);
   read_.swap(kept_);
   valid_ = valid;
+  added_ = added;
+}
+
+TVBSrcFormatter::TKnownLine TVBSrcFormatter::LineOfNoCode(std::string_view text) {
+  const std::size_t blanks = BlanksAtStart(text);
+  if (blanks > 0xFF) return {};
+  if (blanks == text.size()) return TKnownLine(skNone, blanks, ContinuesLine(text), true);
+  if (text[blanks] == '\'' && text.find('\t') == std::string_view::npos) {
+    return TKnownLine::CommentLine(blanks, ContinuesLine(text, blanks));
+  }
+  return {};
 }
 
 void TVBSrcFormatter::BeforeLineHook(std::string_view p, TStatementKind kind, int Pass) {

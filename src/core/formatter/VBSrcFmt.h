@@ -122,17 +122,23 @@ class TVBSrcFormatter {
       return known;
     }
     bool Known() const { return bits_ != kUnknown; }
+    // The same line at other blanks (at most 255).
+    TKnownLine At(std::size_t blanks) const {
+      TKnownLine known = *this;
+      known.bits_ = static_cast<std::uint16_t>((bits_ & 0xFF) | blanks << 8);
+      return known;
+    }
     TStatementKind Kind() const { return static_cast<TStatementKind>(bits_ & kKind); }
     bool Continues() const { return (bits_ & kContinues) != 0; }
     // No split takes it, whatever comes before it: it holds nothing a split looks for.
     bool Whole() const { return (bits_ & kWhole) != 0; }
     // All comment from its indentation on: no plain line.
-    bool IsCommentLine() const { return (bits_ & kComment) != 0 && Known(); }
+    bool IsCommentLine() const { return (bits_ & kComment) != 0; }
     std::size_t Blanks() const { return bits_ >> 8; }  // at most 255
 
    private:
     // No kind has all five bits.
-    static constexpr std::uint16_t kKind = 0x1F, kWhole = 0x20, kContinues = 0x40, kComment = 0x80, kUnknown = 0xFF;
+    static constexpr std::uint16_t kKind = 0x1F, kWhole = 0x20, kContinues = 0x40, kComment = 0x80, kUnknown = 0x7F;
     std::uint16_t bits_ = kUnknown;
   };
   class TKnownLines {
@@ -152,19 +158,26 @@ class TVBSrcFormatter {
     // Lines went in among the made lines made, one before each index of before (ascending, as
     // the lines stood; made: after the last).
     void Insert(std::size_t made, std::span<const std::size_t> before);
-    // The pass ended with made lines; valid: what it kept describes them.
-    void End(std::size_t made, bool valid);
+    // The pass ended with made lines; valid: what it kept describes them; added: its steps
+    // added lines.
+    void End(std::size_t made, bool valid, bool added);
+    bool Added() const { return added_; }
 
    private:
     std::vector<TKnownLine> read_;  // of the input lines of the pass
     std::vector<TKnownLine> kept_;  // of the lines it makes
     bool valid_ = false;
+    bool added_ = false;
   };
   TKnownLines Known;
-  // A line known from the pass before that keeps its indentation, and that neither the
-  // alignment nor the loop step nor a split may change, is made as it was read (the input line
-  // i, text): most lines of the later passes. False, and nothing done, for any other line.
-  bool MadeAsRead(std::size_t i, std::string_view text, TKnownLine known, TLines* spare);
+  // What is known of a blank line, or of a line that is all comment and holds no tab, from its
+  // text alone; nothing of any other line.
+  static TKnownLine LineOfNoCode(std::string_view text);
+  // A line known from the pass before that neither the alignment nor the loop step nor a split
+  // may change is made from what is known of it (the input line i, text), at the indentation
+  // the pass gives it: most lines of the later passes. Returns what is known of the line made;
+  // nothing, and nothing done, for any other line.
+  TKnownLine MadeKnown(std::size_t i, std::string_view text, TKnownLine known, TLines* spare);
   // The steps the settings leave on, known for the whole pass.
   struct TPassSteps {
     bool Indenting = false;

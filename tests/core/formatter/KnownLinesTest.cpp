@@ -26,7 +26,7 @@ TEST(KnownLinesTest, TheSequenceMakesWhatItsPassesMakeOneByOne) {
   // A For split off its line in pass 0 opens a block only from pass 1 on: the lines after it are
   // indented otherwise there.
   constexpr std::string_view forAfterColon =
-      "Sub S ()\nx = 1: For i = 1 To 3\n' counts\nIf i > 1 Then\ny = 2\nEnd If\nNext i\nEnd Sub\n";
+      "Sub S ()\nx = 1: For i = 1 To 3\n\n' counts\nIf i > 1 Then\ny = 2\nEnd If\nNext i\nEnd Sub\n";
   const Row rows[] = {
       {"framed headers before known lines",
        [](TSettingsStore& s) { s.SetChecked(Setting::SubLevelCommentsPerform, true); },
@@ -38,6 +38,9 @@ TEST(KnownLinesTest, TheSequenceMakesWhatItsPassesMakeOneByOne) {
          s.SetNumber(Setting::GrpSingleLineComments, 3);
        },
        forAfterColon},
+      {"blank lines the rules add, indented by the next pass",
+       [](TSettingsStore& s) { s.SetNumber(Setting::GrpBlankLines, 1); },
+       "Sub S ()\nFor i = 1 To 3\nIf i > 1 Then\ny = 2\nEnd If\nNext i\nEnd Sub\n"},
       {"comment lines the comment step removes",
        [](TSettingsStore& s) { s.SetNumber(Setting::GrpSingleLineComments, 4); },
        "Sub S ()\n' gone\nx = 1\n    ' gone too\nEnd Sub\n"},
