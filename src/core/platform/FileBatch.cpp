@@ -95,7 +95,7 @@ std::error_code TFileBatch::Stage(const fs::path& destination, std::string_view 
   fs::path temporary;
   const int fd = WriteTemporary(destination, bytes, KeptMode(held), temporary);
   if (fd < 0) return LastError();
-  const std::optional<std::size_t> ticket = HandToFlusher(fd, temporary, destination);
+  const std::optional<std::size_t> ticket = HandToFlusher(fd);
   if (!ticket && ::close(fd) != 0) {
     const std::error_code ec = LastError();
     ::unlink(temporary.c_str());
@@ -114,7 +114,7 @@ std::error_code TFileBatch::Stage(const fs::path& destination, std::string_view 
   return {};
 }
 
-std::optional<std::size_t> TFileBatch::HandToFlusher(int fd, const fs::path& temporary, const fs::path& destination) {
+std::optional<std::size_t> TFileBatch::HandToFlusher(int fd) {
   if (flushing_ >= kFlushedAlone) return std::nullopt;
   if (!flusher_) {
     try {
@@ -124,7 +124,7 @@ std::optional<std::size_t> TFileBatch::HandToFlusher(int fd, const fs::path& tem
     }
   }
   ++flushing_;
-  return flusher_->Add(fd, temporary, destination);
+  return flusher_->Add(fd);
 }
 
 bool TFileBatch::Staged(const fs::path& destination) const {
@@ -154,9 +154,8 @@ std::vector<TFileBatch::TFailure> TFileBatch::Commit() {
     if (entry.Ticket) {
       const auto unwritten = unflushed.find(*entry.Ticket);
       ec = unwritten != unflushed.end() ? unwritten->second : std::error_code();
-    } else if (!ec && ::rename(entry.Temporary.c_str(), entry.Destination.c_str()) != 0) {
-      ec = LastError();
     }
+    if (!ec && ::rename(entry.Temporary.c_str(), entry.Destination.c_str()) != 0) ec = LastError();
     if (ec) {
       failures.push_back(TFailure{entry.Destination, ec});
       ::unlink(entry.Temporary.c_str());

@@ -1,11 +1,9 @@
 // Files replaced together, each of them old or new after a kill or a power loss: every file is
 // written to a temporary file beside its destination, and the first few dozen are put on the
-// disk and renamed into place, each once its bytes are there, by a thread of the batch while
-// the run goes on (TFileFlusher); Commit waits for the last of those, syncs the file systems
-// of the others once, renames each into place and syncs each directory once, so that the
-// renames last too. A kill before a file's rename leaves its temporary file (".NAME.tmp-N")
-// and its old file. A destination staged again may be put in place twice; the run stages
-// one again only with the same bytes (one source named twice).
+// disk by a thread of the batch while the run goes on (TFileFlusher); Commit waits for the
+// last of those, syncs the file systems of the others once, renames each into place and
+// syncs each directory once, so that the renames last too. A kill before the renames leaves
+// temporary files (".NAME.tmp-N") and the old files.
 #pragma once
 
 #include <filesystem>
@@ -51,13 +49,12 @@ class TFileBatch {
  private:
   // The flusher's ticket for fd, or none when the file waits for the sync at the commit (fd
   // is then still the caller's).
-  std::optional<std::size_t> HandToFlusher(int fd, const std::filesystem::path& temporary,
-                                           const std::filesystem::path& destination);
+  std::optional<std::size_t> HandToFlusher(int fd);
 
   struct TEntry {
     std::filesystem::path Destination;
     std::filesystem::path Temporary;
-    std::optional<std::size_t> Ticket;  // of its temporary file with the flusher, which renames it
+    std::optional<std::size_t> Ticket;  // of its temporary file with the flusher, if it has it
   };
   std::vector<TEntry> entries_;
   // The entries by destination and by directory and upper-cased name, so that a run of many

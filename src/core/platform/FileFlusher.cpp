@@ -33,10 +33,10 @@ TFileFlusher::~TFileFlusher() {
   for (const TWaiting& file : waiting_) ::close(file.Fd);
 }
 
-std::size_t TFileFlusher::Add(int fd, std::filesystem::path temporary, std::filesystem::path destination) {
+std::size_t TFileFlusher::Add(int fd) {
   std::unique_lock lock(mutex_);
   const std::size_t ticket = tickets_++;
-  waiting_.push_back(TWaiting{ticket, fd, std::move(temporary), std::move(destination)});
+  waiting_.push_back(TWaiting{ticket, fd});
   const bool full = waiting_.size() >= kRound;
   lock.unlock();
   if (full) wake_.notify_one();
@@ -74,8 +74,6 @@ void TFileFlusher::Flush(const std::vector<TWaiting>& round) {
     std::error_code ec;
     if (::fdatasync(file.Fd) != 0) ec = LastError();
     if (::close(file.Fd) != 0 && !ec) ec = LastError();
-    // Renamed here rather than at the commit, the file takes the commit's time off its end.
-    if (!ec && ::rename(file.Temporary.c_str(), file.Destination.c_str()) != 0) ec = LastError();
     if (ec) failed.emplace_back(file.Ticket, ec);
   }
   const std::lock_guard lock(mutex_);

@@ -1,12 +1,11 @@
 // Written files put on the disk by a thread of their own while the run goes on, some at a
-// time, and each renamed into place once its bytes are there, so that a commit waits only for
-// the last of them. Each file is flushed by itself: that waits for its own bytes, where a sync
-// of the file system waits for whatever the other programs wrote to it too.
+// time, so that a commit waits only for the last of them. Each file is flushed by itself:
+// that waits for its own bytes, where a sync of the file system waits for whatever the other
+// programs wrote to it too.
 #pragma once
 
 #include <condition_variable>
 #include <cstddef>
-#include <filesystem>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -23,21 +22,18 @@ class TFileFlusher {
   TFileFlusher(const TFileFlusher&) = delete;
   TFileFlusher& operator=(const TFileFlusher&) = delete;
 
-  // Takes the open descriptor of a temporary file written whole, to flush, close and rename
-  // to destination. Returns the ticket Finish names it by: the count of files added before it.
-  std::size_t Add(int fd, std::filesystem::path temporary, std::filesystem::path destination);
+  // Takes the open descriptor of a file written whole, to flush and close. Returns the ticket
+  // Finish names it by: the count of files added before it.
+  std::size_t Add(int fd);
 
-  // Waits until every file added is on the disk and in place; returns the errors of those that
-  // are not, by ticket (their temporary files are left). Called once; nothing can be added
-  // afterwards.
+  // Waits until every file added is on the disk; returns the errors of those that are not, by
+  // ticket. Called once; nothing can be added afterwards.
   std::unordered_map<std::size_t, std::error_code> Finish();
 
  private:
   struct TWaiting {
     std::size_t Ticket;
     int Fd;
-    std::filesystem::path Temporary;
-    std::filesystem::path Destination;
   };
   void Run();
   void Flush(const std::vector<TWaiting>& round);
