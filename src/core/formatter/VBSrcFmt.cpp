@@ -318,8 +318,11 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   if (carry) Known.End(OutputLines.size(), keeping && !Run.RunCancelled, OutputLines.size() != own);
 }
 
-TVBSrcFormatter::TKnownLine TVBSrcFormatter::MadeKnown(std::size_t i, std::string_view text, TKnownLine known,
-                                                        TLines* spare) {
+// Made in the pass's loop: most lines of the later passes are made here, and a call for each
+// costs more than the rest of its work.
+[[gnu::always_inline]] inline TVBSrcFormatter::TKnownLine TVBSrcFormatter::MadeKnown(std::size_t i,
+                                                                                   std::string_view text,
+                                                                                   TKnownLine known, TLines* spare) {
   const std::size_t was = known.Blanks();
   const std::string_view code = text.substr(was);
   if ((Steps.Aligning && (DimGroupCount > 0 || MayDeclareVariables(code))) || (Steps.Naming && FirstStatementMayBeLoop(code)) ||
@@ -351,11 +354,7 @@ TVBSrcFormatter::TKnownLine TVBSrcFormatter::MadeKnown(std::size_t i, std::strin
     slot->Mark = mark;
     made = &slot->Text;
   } else {
-    if (spare) {
-      Append(std::move((*spare)[i].Text), mark);
-    } else {
-      AppendLine(OutputLines, text, mark);
-    }
+    Append(spare ? std::move((*spare)[i].Text) : std::string(text), mark);
     made = &OutputLines.back().Text;
   }
   if (blanks == was) return known;
