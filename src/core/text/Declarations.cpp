@@ -15,12 +15,6 @@ std::string_view WordAt(std::string_view t) {
   return t.substr(0, end);
 }
 
-// The word t begins with when a blank follows it; empty otherwise.
-std::string_view WordBeforeBlank(std::string_view t) {
-  const std::string_view word = WordAt(t);
-  return !word.empty() && word.size() < t.size() && t[word.size()] == ' ' ? word : std::string_view();
-}
-
 // Dim, ReDim, Const, Global and Static begin with D, R, C, G or S, in either case.
 bool MayBeginDeclarationWord(char c) {
   const char small = static_cast<char>(c | 0x20);
@@ -48,15 +42,18 @@ TDeclarationHead DeclarationHead(std::string_view first, std::string_view second
 TDeclarationHead DeclarationHeadOf(std::string_view statement) {
   const std::string_view t = TrimLeftView(statement);
   if (t.empty() || !MayBeginDeclarationWord(t[0])) return {};
-  // Dim and Const, most declarations, are told by their first word alone, which a blank ends:
-  // read where it stands, without the scan for the word's end.
+  // The first word is one of five, which a blank ends: each is read where it would stand,
+  // without the scan for the word's end. Dim and Const, most declarations, are told by it alone.
   const auto opens = [&](std::string_view word) {
     return t.size() > word.size() && t[word.size()] == ' ' && SameText(t.substr(0, word.size()), word);
   };
   if (opens("DIM")) return {TDeclarationKind::Variables, 1};
   if (opens("CONST")) return {TDeclarationKind::Constants, 1};
-  const std::string_view first = WordBeforeBlank(t);
-  if (!MayBeDeclarationWord(first)) return {};
+  std::string_view first;
+  for (const std::string_view word : {std::string_view("REDIM"), std::string_view("GLOBAL"), std::string_view("STATIC")}) {
+    if (opens(word)) first = t.substr(0, word.size());
+  }
+  if (first.empty()) return {};
   // The second word ends where its letters do: «Global Const,» is a Const however wrong.
   return DeclarationHead(first, WordAt(TrimLeftView(t.substr(first.size()))));
 }

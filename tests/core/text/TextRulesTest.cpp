@@ -279,6 +279,10 @@ TEST(DeclarationsTest, TheOpeningWordsWhateverTheIndentation) {
       {"Const_A = 1", TDeclarationKind::None, 0},
       {"Dix a", TDeclarationKind::None, 0},
       {"Const", TDeclarationKind::None, 0},
+      {"Static_x = 1", TDeclarationKind::None, 0},
+      {"GLOBAL  CONST A = 1", TDeclarationKind::Constants, 2},
+      {"Globals, x", TDeclarationKind::None, 0},
+      {"ReDim2 = 1", TDeclarationKind::None, 0},
   };
   for (const Row& row : rows) {
     const TDeclarationHead head = DeclarationHeadOf(row.statement);
