@@ -287,10 +287,11 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
       }
       // The line made in one piece has its source's kind and continuation and the indentation it
       // was given, unless a step (or the spelling) rewrote it or it may continue from its
-      // indentation (a lone _); no split takes it in the next pass either when none took it here.
+      // indentation (a lone _). No split takes it in the next pass either when none took it here
+      // after a line that did not continue.
       if (keeping && !rewritten && blanks <= 0xFF) {
         if (plain && (code.empty() || code[0] != '_')) {
-          Known.Keep(made, TKnownLine(levelKind, blanks, continues, !maySplit));
+          Known.Keep(made, TKnownLine(levelKind, blanks, continues, !maySplit || !PrevLineContinues));
         } else if (commentLine && line.Kind == skNone && p.size() > blanks && p[blanks] == '\'') {
           // Its tabs, if it had any, were expanded; a comment line the comment step removed is
           // no comment line any more.

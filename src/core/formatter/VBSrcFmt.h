@@ -130,7 +130,9 @@ class TVBSrcFormatter {
     }
     TStatementKind Kind() const { return static_cast<TStatementKind>(bits_ & kKind); }
     bool Continues() const { return (bits_ & kContinues) != 0; }
-    // No split takes it, whatever comes before it: it holds nothing a split looks for.
+    // No split takes it, whatever comes before it: it holds nothing a split looks for, or the
+    // splits declined it after a line that did not continue (a split takes a line or not by its
+    // code, and declines every line after one that continues).
     bool Whole() const { return (bits_ & kWhole) != 0; }
     // All comment from its indentation on: no plain line.
     bool IsCommentLine() const { return (bits_ & kComment) != 0; }

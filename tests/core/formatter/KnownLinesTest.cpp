@@ -32,6 +32,8 @@ TEST(KnownLinesTest, TheSequenceMakesWhatItsPassesMakeOneByOne) {
        [](TSettingsStore& s) { s.SetChecked(Setting::SubLevelCommentsPerform, true); },
        "Sub First ()\nIf a Then\nb = 1\nEnd If\nEnd Sub\nSub Second ()\nIf a Then\nb = 1\nEnd If\nEnd Sub\n"},
       {"known lines indented otherwise by the next pass", Splits, forAfterColon},
+      {"lines the splits decline, after a line that continues too", Splits,
+       "Sub S ()\nIf a Then\nCall F(a, b)\nx = F(a, _\nb): y = 2\nz = 1: If b Then c = 1\nEnd If\nEnd Sub\n"},
       {"comment lines at the level of the code after them",
        [](TSettingsStore& s) {
          Splits(s);
