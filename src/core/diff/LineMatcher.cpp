@@ -356,7 +356,7 @@ class TLineMatcher {
 
   void FindLongestRuns();
   std::pair<std::ptrdiff_t, std::ptrdiff_t> LongestFrom(std::ptrdiff_t k, std::ptrdiff_t shorter, const TRanges& r);
-  std::vector<TIndex> LinesOfB() const;
+  std::vector<TIndex> LinesOfB();
   std::ptrdiff_t FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, std::ptrdiff_t from, std::ptrdiff_t last);
   std::pair<std::ptrdiff_t, std::ptrdiff_t> SharingSuffixes(std::ptrdiff_t rank, std::ptrdiff_t length);
   const TRangeSearchTree<std::less<>>& LcpTree();
@@ -378,7 +378,8 @@ class TLineMatcher {
   std::vector<TScratch::TPending>& pending_;
   std::optional<TRangeSearchTree<std::less<>>> lcpTree_;
   // For each sorted suffix the line of B it starts at; sizeB_ for the suffixes that start in A.
-  // Built when a range of suffixes too long to read one by one is first asked about.
+  // Built when a range of suffixes too long to read one by one is first asked about, in the
+  // storage of the suffixes' order, which it answers for from then on.
   std::optional<TWaveletMatrix> linesOfB_;
 };
 
@@ -407,12 +408,14 @@ void TLineMatcher::FindLongestRuns() {
   }
 }
 
-std::vector<TIndex> TLineMatcher::LinesOfB() const {
-  std::vector<TIndex> lines(suffixes_.Order.size());
-  for (std::ptrdiff_t k = 0; k < std::ssize(lines); ++k) {
-    const std::ptrdiff_t line = LineAt(k);
-    lines[k] = static_cast<TIndex>(line > sizeA_ ? line - sizeA_ - 1 : sizeB_);
+// Written over the order of the suffixes, as the matrix is built for long texts.
+std::vector<TIndex> TLineMatcher::LinesOfB() {
+  for (TIndex& k : suffixes_.Order) {
+    const std::ptrdiff_t line = text_.Line[k];
+    k = static_cast<TIndex>(line > sizeA_ ? line - sizeA_ - 1 : sizeB_);
   }
+  std::vector<TIndex> lines = std::move(suffixes_.Order);
+  suffixes_.Order.clear();
   return lines;
 }
 
@@ -431,7 +434,7 @@ std::ptrdiff_t TLineMatcher::FirstLineOfB(std::ptrdiff_t lo, std::ptrdiff_t hi, 
     return -1;
   }
   std::ptrdiff_t first = -1;
-  if (hi - lo <= kMostRead) {
+  if (hi - lo <= kMostRead && !linesOfB_) {
     for (std::ptrdiff_t k = lo; k < hi; ++k) {
       const std::ptrdiff_t j = LineAt(k) - sizeA_ - 1;
       if (j >= from && j <= last && (first < 0 || j < first)) first = j;
