@@ -304,8 +304,10 @@ int Run(Mode mode, const ProjectOptions& options) {
   }
   if (options.inputs.empty()) throw ECliError("Nothing to compare: give a project, module files or --rows A B");
   // Started while the settings and the project file are read: starting them costs the
-  // calling thread more the busier the machine is. format writes its files on one more.
-  if (!(options.settings.checksSpelling && options.settings.spelling)) {
+  // calling thread more the busier the machine is. format writes its files on one more. A
+  // single module file has no use for them.
+  const bool manyModules = options.inputs.size() > 1 || IsProjectFile(options.inputs.front());
+  if (manyModules && !(options.settings.checksSpelling && options.settings.spelling)) {
     StartJobThreads(options.jobs + (mode == Mode::Format ? 1 : 0));
   }
   TConsoleHost host(stderr, options.settings.quiet);
