@@ -406,16 +406,16 @@ void TVBSrcFormatter::TKnownLines::Forget(std::size_t from, std::size_t to) {
 }
 
 void TVBSrcFormatter::TKnownLines::Insert(std::size_t made, std::span<const std::size_t> before) {
-  kept_.resize(made);
-  std::vector<TKnownLine> moved;
-  moved.reserve(made + before.size());
-  auto next = before.begin();
-  for (std::size_t k = 0; k < made; ++k) {
-    for (; next != before.end() && *next == k; ++next) moved.emplace_back();
-    moved.push_back(kept_[k]);
+  kept_.resize(made + before.size());
+  // From the last, the lines after each one put in move down by the count put in before them.
+  std::size_t end = made;
+  for (std::size_t k = before.size(); k > 0; --k) {
+    const std::size_t at = before[k - 1];
+    const auto line = [this](std::size_t j) { return kept_.begin() + static_cast<std::ptrdiff_t>(j); };
+    std::copy_backward(line(at), line(end), line(end + k));
+    kept_[at + k - 1] = TKnownLine();
+    end = at;
   }
-  moved.resize(made + before.size());
-  kept_.swap(moved);
 }
 
 void TVBSrcFormatter::TKnownLines::End(std::size_t made, bool valid, bool added) {
