@@ -4,10 +4,11 @@ namespace tidemark {
 namespace fs = std::filesystem;
 
 bool IsReadOnly(const fs::path& path) {
-  std::error_code ec;
-  const fs::file_status status = fs::symlink_status(path, ec);
-  return fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+  struct stat held {};
+  return ::lstat(path.c_str(), &held) == 0 && IsReadOnly(held);
 }
+
+bool IsReadOnly(const struct stat& held) { return S_ISREG(held.st_mode) && (held.st_mode & S_IWUSR) == 0; }
 
 bool IsHidden(const fs::path& path) {
   const std::string name = path.filename().string();

@@ -87,10 +87,13 @@ TFileBatch::~TFileBatch() {
 }
 
 std::error_code TFileBatch::Stage(const fs::path& destination, std::string_view bytes) {
+  struct stat st {};
+  return Stage(destination, bytes, ::lstat(destination.c_str(), &st) == 0 ? &st : nullptr);
+}
+
+std::error_code TFileBatch::Stage(const fs::path& destination, std::string_view bytes, const struct stat* held) {
   // A file that already holds these bytes is left as it is: a run over its own output then
   // costs no write, no flush and no rename.
-  struct stat st {};
-  const struct stat* held = ::lstat(destination.c_str(), &st) == 0 ? &st : nullptr;
   if (!Staged(destination) && HoldsBytes(destination, held, bytes)) return {};
   fs::path temporary;
   const int fd = WriteTemporary(destination, bytes, KeptMode(held), temporary);

@@ -6,6 +6,8 @@
 // temporary files (".NAME.tmp-N") and the old files.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -33,6 +35,10 @@ class TFileBatch {
   // instead; a regular file that holds these bytes already is left alone. Returns the error
   // that stopped the write (nothing is then staged for it).
   [[nodiscard]] std::error_code Stage(const std::filesystem::path& destination, std::string_view bytes);
+  // The same for a caller that looked at the destination itself: held is its lstat, none when
+  // nothing is there.
+  [[nodiscard]] std::error_code Stage(const std::filesystem::path& destination, std::string_view bytes,
+                                      const struct stat* held);
 
   // Whether destination is staged, or a file of its directory whose name differs from it only
   // in letter case (the one a lookup without regard to case will find).

@@ -1,5 +1,7 @@
 #include "run/ModuleStep.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <exception>
 
@@ -142,12 +144,13 @@ void TModuleStep::Stage(TVBModule& module, const std::string& bytes) {
   const auto target =
       same != stagedByName_.end() ? std::optional(staged_[same->second].Path) : project_.Paths.ForWriting(OutputPath);
   // A read-only file is not replaced, as the copies of the output step refuse one too; a
-  // directory of that name cannot be.
-  std::error_code ec;
-  if (!target || IsReadOnly(*target) || std::filesystem::is_directory(std::filesystem::symlink_status(*target, ec))) {
+  // directory of that name cannot be. One look at the destination serves the batch too.
+  struct stat st {};
+  const struct stat* held = target && ::lstat(target->c_str(), &st) == 0 ? &st : nullptr;
+  if (!target || (held && (S_ISDIR(held->st_mode) || IsReadOnly(*held)))) {
     throw EInOutError("Unable to create " + OutputPath);
   }
-  if (const std::error_code error = batch_.Stage(*target, bytes)) {
+  if (const std::error_code error = batch_.Stage(*target, bytes, held)) {
     throw EInOutError("Unable to write " + OutputPath + ": " + error.message());
   }
   stagedByName_.try_emplace(UpperCase(module.FileName), staged_.size());
