@@ -1,5 +1,7 @@
 #include "output/FlattenProjectFile.h"
 
+#include <sys/stat.h>
+
 #include <map>
 #include <set>
 
@@ -51,15 +53,20 @@ void StageFlattenedProject(const TSourceMgt& project, std::string_view OutputDir
   if (original && fs::equivalent(*original, *copy, ec)) return;
 
   std::map<std::string, std::set<std::string>> sources;  // upper-cased name -> its sources
-  for (const std::string& line : project.MakLines) {
-    if (IsModuleLine(line)) sources[UpperCase(FlattenedLine(line))].insert(SourceKey(project, line));
+  std::vector<std::string> keys(project.MakLines.size());  // of the module lines, each looked up once
+  for (std::size_t i = 0; i < project.MakLines.size(); ++i) {
+    const std::string& line = project.MakLines[i];
+    if (!IsModuleLine(line)) continue;
+    keys[i] = SourceKey(project, line);
+    sources[UpperCase(FlattenedLine(line))].insert(keys[i]);
   }
   std::vector<std::string> lines;
-  for (const std::string& line : project.MakLines) {
+  for (std::size_t i = 0; i < project.MakLines.size(); ++i) {
+    const std::string& line = project.MakLines[i];
     std::string flattened = FlattenedLine(line);
     // A line naming the project file finds the copy as it found the original; the reader skips
     // it in both alike.
-    const bool itself = original && IsModuleLine(line) && SourceKey(project, line) == original->string();
+    const bool itself = original && IsModuleLine(line) && keys[i] == original->string();
     if (IsModuleLine(line) && !itself) {
       const auto file = project.Paths.ForWriting(JoinPath(OutputDir, flattened));
       std::error_code statusError;
@@ -76,8 +83,10 @@ void StageFlattenedProject(const TSourceMgt& project, std::string_view OutputDir
     }
     lines.push_back(std::move(flattened));
   }
-  if (IsReadOnly(*copy) ||
-      batch.Stage(*copy, JoinLinesCRLF(lines, [](const std::string& s) -> const std::string& { return s; }))) {
+  struct stat st {};
+  const struct stat* held = ::lstat(copy->c_str(), &st) == 0 ? &st : nullptr;
+  if ((held && IsReadOnly(*held)) ||
+      batch.Stage(*copy, JoinLinesCRLF(lines, [](const std::string& s) -> const std::string& { return s; }), held)) {
     throw EInOutError("Unable to write to " + copy->string());
   }
 }
