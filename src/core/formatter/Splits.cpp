@@ -122,7 +122,7 @@ bool TVBSrcFormatter::SplitLine(const std::string& p, TSplitsOn on) {
   // The line's comment and code, found once for every split. The code holds no comment, so
   // the If and statement tests read it as they would read the line; the colon may have been
   // the comment's.
-  const std::size_t comment = (holds & 4u) != 0 ? CommentFrom(p) : npos;
+  const std::size_t comment = (holds & 4u) != 0 ? CommentStart(p) : npos;
   const std::string_view code = CodeOf(p, comment);
   // A list is a declaration with a comma anywhere, in its comment too: a line whose commas
   // all stand in its comment is written back whole.

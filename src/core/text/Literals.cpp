@@ -45,9 +45,11 @@ std::size_t LiteralEndSlow(std::string_view code, std::size_t at) {
   return close + 1;
 }
 
-std::size_t CommentFrom(std::string_view s) {
-  // The apostrophes, quotes and number signs are found in one search, many at a time: most
-  // lines hold no literal before their comment.
+std::size_t CommentFrom(std::string_view s, std::size_t apostrophe) {
+  // A date literal holds neither an apostrophe nor a quote: only a string hides one, and most
+  // comments (all of a comment line's) have no quote before them.
+  if (!HoldsAnyOf<'"'>(s.substr(0, apostrophe))) return apostrophe;
+  // The apostrophes, quotes and number signs are found in one search, many at a time.
   for (std::size_t i = 0;;) {
     const std::size_t at = FindAnyOf(s, i, '\'', '"', '#', '\'');
     if (at == npos || s[at] == '\'') return at;

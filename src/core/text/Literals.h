@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "text/HoldsAnyOf.h"
 #include "text/Letters.h"
 
 namespace tidemark {
@@ -107,17 +106,14 @@ std::size_t FindCharOutsideLiterals(std::string_view code, std::size_t from, cha
   return FindCharOutsideLiteralsFrom(code, from, c, code.find(c, from), take);
 }
 
-// CommentStart of a line that holds an apostrophe.
-std::size_t CommentFrom(std::string_view s);
+// CommentStart of a line whose first apostrophe stands at index apostrophe.
+std::size_t CommentFrom(std::string_view s, std::size_t apostrophe);
 
 // The index of the apostrophe that begins the line's comment; npos when it has none. Asked of
 // every line, most of which hold no apostrophe at all.
 inline std::size_t CommentStart(std::string_view s) {
   const std::size_t apostrophe = s.find('\'');
-  if (apostrophe == std::string_view::npos) return apostrophe;
-  // A date literal holds neither an apostrophe nor a quote: only a string hides one, and most
-  // comments (all of a comment line's) have no quote before them.
-  return HoldsAnyOf<'"'>(s.substr(0, apostrophe)) ? CommentFrom(s) : apostrophe;
+  return apostrophe == std::string_view::npos ? apostrophe : CommentFrom(s, apostrophe);
 }
 
 // code[index] stands inside a literal (its closing quote included, its opening one not).
