@@ -33,6 +33,10 @@ int TVBSrcFormatter::FormatPasses(std::span<const std::string_view> source, std:
     ++passes;
     if (Run.RunCancelled) break;
   }
+  // What the last pass learnt serves no later module: the storage is kept for the next one, but
+  // not a long module's, which would be held while its lines are counted and written.
+  constexpr std::size_t kKeptLines = std::size_t{1} << 14;
+  if (OutputLines.size() > kKeptLines) Known = TKnownLines();
   return passes;
 }
 
