@@ -219,9 +219,9 @@ std::vector<std::unique_ptr<ReporterJob>> MakeJobs(Mode mode, const ProjectOptio
 void RunProject(Mode mode, const ProjectOptions& options, const TSettingsStore& settings, const std::string& input,
                 TConsoleHost& host, Reporter& reporter, TSpellingReport* spelling,
                 const std::vector<std::unique_ptr<ReporterJob>>& jobs) {
-  // check and diff write nothing: their run finds the directories as the reading left them.
-  auto project = ReadProject(AbsoluteInput(input), host, spelling ? 1 : options.jobs,
-                             mode == Mode::Format ? TLookupsAfterReading::Dropped : TLookupsAfterReading::Kept);
+  // The run finds the directories as the reading left them: check and diff write nothing, and
+  // format forgets what making its output directory changes.
+  auto project = ReadProject(AbsoluteInput(input), host, spelling ? 1 : options.jobs, TLookupsAfterReading::Kept);
   if (!project) throw ECliError("Unable to process " + input);
   SelectOnly(*project, options.only);
   for (const std::string& line : project->SkippedLines) reporter.LeftOut(line);

@@ -46,7 +46,14 @@ bool CopiesProjectFile(const TSettingsStore& settings) {
 bool PrepareOutput(TSourceMgt& project, std::string_view OutputDir, const TSettingsStore& settings, THost& host,
                    TFileBatch& batch, std::optional<TCachedLookups>& cached) {
   const auto outputDir = project.Paths.Locate(OutputDir);
-  if (!outputDir || !EnsureDirectory(outputDir->string())) return false;
+  if (!outputDir) return false;
+  // Lookups kept from reading the project do not know what making the directory and removing
+  // its temporary files change: the deepest directory there is now, and all below it.
+  fs::path changed = *outputDir;
+  std::error_code ec;
+  while (!fs::exists(changed, ec) && changed.has_relative_path()) changed = changed.parent_path();
+  project.Paths.ForgetBelow(changed);
+  if (!EnsureDirectory(outputDir->string())) return false;
   // A directory that takes no file would fail the run one file at a time.
   if (::access(outputDir->c_str(), W_OK | X_OK) != 0) return false;
   project.Paths.SetOutputRoot(*outputDir);

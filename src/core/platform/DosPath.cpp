@@ -278,6 +278,26 @@ void TDosPaths::CacheLookups(bool on) {
   }
 }
 
+namespace {
+
+// Whether dir is below, or is, the directory above.
+bool AtOrBelow(std::string_view dir, std::string_view above) {
+  return dir.starts_with(above) && (dir.size() == above.size() || above.ends_with('/') || dir[above.size()] == '/');
+}
+
+}  // namespace
+
+void TDosPaths::ForgetBelow(const fs::path& dir) {
+  if (!cache_) return;
+  const std::optional<fs::path> resolved = ResolvePath(dir);
+  const std::unique_lock alone(cache_->lock);
+  std::erase_if(cache_->listings, [&](const auto& listing) {
+    return AtOrBelow(listing.first, dir.native()) || (resolved && AtOrBelow(listing.first, resolved->native()));
+  });
+  cache_->locatedDirs.clear();
+  cache_->resolvedDirs.clear();
+}
+
 std::optional<fs::path> TDosPaths::Locate(std::string_view dosPath) const {
   return Cached([&] { return LocateLocked(dosPath); });
 }

@@ -78,6 +78,10 @@ class TDosPaths {
   // Lookups may run on several threads at once, the cache's under its lock. Turned on again
   // while on, the lookups share the cache that is on until it is turned off as often.
   void CacheLookups(bool on);
+  // For a run that is about to change the directory dir (located: make a directory in it, or
+  // remove files from it): the cache forgets the listings of dir and of the directories below
+  // it, by either path, and every directory it located or resolved.
+  void ForgetBelow(const std::filesystem::path& dir);
 
  private:
   // Looked up by a view of a name, without making a string of it for each line.

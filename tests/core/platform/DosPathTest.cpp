@@ -158,6 +158,24 @@ TEST_F(DosPathTest, ACacheTurnedOnAgainIsTheOneAlreadyOn) {
   EXPECT_EQ(paths.Locate(Dos("NEW.BAS")), tmp / "proj" / "New.Bas");
 }
 
+// A run that makes its output directory where the reading's cache listed: the directory it is
+// made in and all below are looked at afresh; a listing above them is kept, as nothing there
+// changes (listing a large /tmp again cost more than the rest of the backup step).
+TEST_F(DosPathTest, ACacheForgetsTheDirectoryAChangeIsMadeInAndAllBelowIt) {
+  paths.CacheLookups(true);
+  EXPECT_EQ(paths.Locate(Dos("OUT\\A.BAS")), tmp / "proj" / "OUT" / "A.BAS");
+  EXPECT_EQ(paths.Locate(Dos("SUB\\NEW.BAS")), tmp / "proj" / "Sub" / "NEW.BAS");
+  EXPECT_EQ(paths.Locate((tmp / "ABOVE.BAS").string()), tmp / "ABOVE.BAS");
+  fs::create_directory(tmp / "proj" / "Out");
+  WriteFileBytes(tmp / "proj" / "Sub" / "New.Bas", "x");
+  WriteFileBytes(tmp / "Above.Bas", "x");
+  paths.ForgetBelow(tmp / "proj");
+  EXPECT_EQ(paths.Locate(Dos("OUT\\A.BAS")), tmp / "proj" / "Out" / "A.BAS");
+  EXPECT_EQ(paths.Locate(Dos("SUB\\NEW.BAS")), tmp / "proj" / "Sub" / "New.Bas");
+  EXPECT_EQ(paths.Locate((tmp / "ABOVE.BAS").string()), tmp / "ABOVE.BAS") << "the listing above was kept";
+  paths.CacheLookups(false);
+}
+
 TEST_F(DosPathTest, LiesInsideComparesWholeComponentsAfterResolvingDotDot) {
   const std::vector<fs::path> roots = {tmp / "proj"};
   EXPECT_TRUE(LiesInside(tmp / "proj", roots));
