@@ -145,7 +145,12 @@ const TDosPaths::TListing& TDosPaths::ListingOf(std::string_view dir) const {
 std::optional<std::string> TDosPaths::FindEntry(const std::string& dir, std::string_view name) const {
   const std::string_view trimmed = WithoutTrailingBlanks(name);
   if (cache_) {
-    if (const TListing& listing = ListingOf(dir); listing.listed) {
+    // A name there as written takes one look, without a listing of a directory the lookups
+    // only pass through (/ and a large /tmp): the directory is listed at its first miss, or
+    // when another lookup needs its listing.
+    const auto known = cache_->listings.find(dir);
+    if (known == cache_->listings.end() && Exists(dir, name)) return std::string(name);
+    if (const TListing& listing = known != cache_->listings.end() ? known->second : ListingOf(dir); listing.listed) {
       if (listing.names.contains(name)) return std::string(name);
       if (trimmed.empty()) return std::nullopt;
       if (listing.names.contains(trimmed)) return std::string(trimmed);
