@@ -106,10 +106,26 @@ void BM_GeneratedModuleLF(benchmark::State& state) { PeakOfPasses(state, bench::
 void BM_GeneratedModuleCounted(benchmark::State& state) {
   PeakOfPasses(state, bench::GeneratedModule(100'000), true, true);
 }
+// The counted module with a run of five comment lines after every range(0)-th line, each of which
+// pass 0 frames with two more lines: more than the list's room for frames at one run every 50
+// lines, within it at one every 5,000.
+void BM_FramedModuleCounted(benchmark::State& state) {
+  const std::vector<std::string> module = bench::GeneratedModule(100'000);
+  const auto every = static_cast<std::size_t>(state.range(0));
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < module.size(); ++i) {
+    lines.push_back(module[i]);
+    if (i > 40 && i % every == 0) {
+      for (int k = 0; k < 5; ++k) lines.push_back("' note " + std::to_string(k));
+    }
+  }
+  PeakOfPasses(state, lines, true, true);
+}
 
 BENCHMARK(BM_NestedIfs)->Arg(1'000)->Arg(4'000)->Arg(8'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GeneratedModule)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GeneratedModuleLF)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GeneratedModuleCounted)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FramedModuleCounted)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -160,6 +160,8 @@ std::vector<std::size_t> TVBSrcFormatter::FrameCommentRuns(std::size_t from) {
   // The lines move down in place, from the last, to make room for two block lines a frame.
   const auto line = [this](std::size_t k) { return OutputLines.begin() + static_cast<std::ptrdiff_t>(k); };
   std::size_t unmoved = OutputLines.size();
+  // Grown by just the frames where the pass left too little room: the list is not doubled.
+  OutputLines.reserve(unmoved + 2 * frames.size());
   OutputLines.resize(unmoved + 2 * frames.size());
   auto to = OutputLines.end();
   for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {

@@ -14,9 +14,17 @@ void TVBSrcFormatter::BeginInPlace(TLines* input, int pass) {
   Placed = 0;
 }
 
-void TVBSrcFormatter::MakeRoom(std::size_t n) {
-  // Room for what the steps add (Option Explicit, frames, headers, blank lines) in most modules.
-  if (!InPlace) OutputLines.reserve(OutputLines.size() + n + n / 8 + 16);
+void TVBSrcFormatter::MakeRoom(std::size_t n, int pass) {
+  if (InPlace) return;
+  // Room for what the steps add in most modules: an eighth more where headers, blank lines or
+  // split pieces may go in along the module; else Option Explicit and the frames of a comment
+  // run every 64 lines. The list holds the styled lines to the end, and unused room for a line
+  // costs as much as a line.
+  const bool adding = Checked(Setting::MultiVarSplit) || Checked(Setting::MultiConstSplit) ||
+                      Checked(Setting::IfThenSplit) || Checked(Setting::MultiStatementSplit) ||
+                      (pass == 0 && (Checked(Setting::SubLevelCommentsPerform) ||
+                                     Checked(Setting::FunctionLevelCommentsPerform) || BlankLinesDropped()));
+  OutputLines.reserve(OutputLines.size() + n + (adding ? n / 8 : n / 32) + 16);
 }
 
 bool TVBSrcFormatter::PlaceWaitingLines(std::size_t read) {

@@ -119,7 +119,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
   bool sourceContinues = FormStart > 0 && ContinuesLine(normalized(FormStart - 1));
   Input = &InputLines;
   InputStart = FormStart;
-  MakeRoom(InputLines.size());
+  MakeRoom(InputLines.size(), Pass);
   // The line as the steps first see it: the input line itself, or its tabs expanded into a
   // buffer kept from line to line. The working text p keeps its storage too.
   std::string expanded;

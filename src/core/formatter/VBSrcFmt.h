@@ -201,7 +201,7 @@ class TVBSrcFormatter {
   // OutputLines holds meanwhile only the lines not yet put there, and all of them at the end.
   void BeginInPlace(TLines* input, int pass);
   // Room for the lines of a pass of n input lines.
-  void MakeRoom(std::size_t n);
+  void MakeRoom(std::size_t n, int pass);
   // Where the line of the input line read goes in the input's list, after the lines a step put
   // into OutputLines; none when those would overwrite lines still to read.
   TLine* SlotInPlace(std::size_t read) {
