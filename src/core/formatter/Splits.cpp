@@ -43,20 +43,34 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
   return line;
 }
 
+// What the code of a line holds that its pieces' tests look for: no piece of code without a
+// colon has a label, and none of code without an underscore goes on on the next line. Most
+// lines hold neither, and one look at the code spares a test of every piece.
+struct TCodeHolds {
+  explicit TCodeHolds(std::string_view code)
+      : Colon(code.find(':') != npos), Underscore(code.find('_') != npos) {}
+  bool Colon;
+  bool Underscore;
+};
+
 // A Then or Else part that cannot stand on a line of its own: a leading line number (an
 // implied GoTo) would become a line label, so would a leading «Name:», a leading colon would
 // leave an empty statement, a trailing « _» would join the next line to it, a ! at either
 // end reads otherwise away from its neighbour («Then!If», «n!Else!Else»), and a part that
 // begins with a second Then leaves unclear which If an Else inside it belongs to.
-bool MustStayInIf(std::string_view part) {
+// holds: what the code the part is taken from holds.
+bool MustStayInIf(std::string_view part, TCodeHolds holds) {
   const std::string_view t = TrimView(part);
-  return BeginsWithLineNumber(t) || LabelColon(t) != npos || (!t.empty() && (t[0] == ':' || t[0] == '!' || t.back() == '!')) ||
-         ContinuesCode(t) || BeginsWithWholeWord(t, "THEN");
+  return BeginsWithLineNumber(t) || (holds.Colon && LabelColon(t) != npos) ||
+         (!t.empty() && (t[0] == ':' || t[0] == '!' || t.back() == '!')) || (holds.Underscore && ContinuesCode(t)) ||
+         BeginsWithWholeWord(t, "THEN");
 }
 
 // A piece before the last that ends with « _» would take the next piece's line into it.
-bool AnyButTheLastContinues(const std::vector<std::string_view>& pieces) {
-  return std::any_of(pieces.begin(), pieces.end() - 1, [](std::string_view piece) { return ContinuesCode(piece); });
+// code: what the pieces are taken from.
+bool AnyButTheLastContinues(const std::vector<std::string_view>& pieces, std::string_view code) {
+  return TCodeHolds(code).Underscore &&
+         std::any_of(pieces.begin(), pieces.end() - 1, [](std::string_view piece) { return ContinuesCode(piece); });
 }
 
 // The Else of the If whose Then part starts at from. An If nested in the Then part takes the
@@ -189,7 +203,7 @@ bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::size_t com
     Append(Joined({indentation, keyword, items.front(), suffix.Lead, suffix.Text}), NewChangedMark());
     return true;
   }
-  if (AnyButTheLastContinues(items)) return false;
+  if (AnyButTheLastContinues(items, rest)) return false;
   Rewritten = true;
   for (const std::string_view item : items) Append(Joined({keyword, item, suffix.Lead, suffix.Text}), NewChangedMark());
   return true;
@@ -211,7 +225,8 @@ bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p, std::size_t commen
     if (after < code.size() && code[after] == ' ') ++after;
     elsePart = code.substr(after);
   }
-  if (MustStayInIf(thenPart) || (elseAt != npos && MustStayInIf(elsePart))) return false;
+  const TCodeHolds holds(code);
+  if (MustStayInIf(thenPart, holds) || (elseAt != npos && MustStayInIf(elsePart, holds))) return false;
   // An Else that no If of the Else part takes («If a Then b Else c Else d») is not code the
   // language reads one way: the line stays as it is.
   if (elseAt != npos && OwnElse(code, static_cast<std::size_t>(elsePart.data() - code.data())) != npos) return false;
@@ -246,7 +261,7 @@ bool TVBSrcFormatter::SplitStatements(const std::string& p, std::size_t comment)
   if (pieces.size() < 2) return false;
   // A piece that begins with a number would begin its own line with a line label.
   if (std::any_of(pieces.begin() + 1, pieces.end(), [](std::string_view piece) { return BeginsWithLineNumber(piece); }) ||
-      AnyButTheLastContinues(pieces)) {
+      AnyButTheLastContinues(pieces, code)) {
     return false;
   }
 
