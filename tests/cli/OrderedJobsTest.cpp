@@ -90,10 +90,15 @@ TEST(OrderedJobs, FinishesInOrderWithinTheBoundAndStopsAtTheFirstError) {
       EXPECT_LE(most.load(), static_cast<int>(std::max<std::size_t>(window, jobs + (apart ? 1 : 0))));
       EXPECT_GT(most.load(), 1) << "the jobs never ran side by side";
       if (apart) {
-        // The jobs finish only until the finishing thread has started.
-        const auto byJobs = std::count_if(finishThreads.begin(), finishThreads.end(),
-                                          [&](std::thread::id id) { return jobThreads.contains(id); });
-        EXPECT_LT(byJobs, static_cast<std::ptrdiff_t>(finishThreads.size() / 2)) << "the finishing never went apart";
+        // The jobs finish only until the finishing thread has started, and then never again. How
+        // many they finish before is the machine's timing, not the program's.
+        const auto byJob = [&](std::thread::id id) { return jobThreads.contains(id); };
+        const auto firstApart = std::find_if_not(finishThreads.begin(), finishThreads.end(), byJob);
+        EXPECT_EQ(std::find_if(firstApart, finishThreads.end(), byJob), finishThreads.end())
+            << "a job finished an item after the finishing thread had";
+        if (first == kCount) {
+          EXPECT_NE(firstApart, finishThreads.end()) << "the finishing never went apart";
+        }
       }
       if (first == kCount) {
         EXPECT_EQ(worked.load(), kCount);
