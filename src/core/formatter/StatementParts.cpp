@@ -73,7 +73,10 @@ std::size_t SingleLineIfCodeThen(std::string_view code) {
   // «If a: Then x = 1» is an If without Then, which the colon ends, and a statement beginning
   // with Then.
   const bool thenPart = then != npos && !TrimView(code.substr(then + 4)).empty();
-  return thenPart && StatementColon(code.substr(0, then), 0) == npos ? then : npos;
+  if (!thenPart) return npos;
+  // Most conditions hold no colon at all, and are told so without the literal scan.
+  const std::string_view condition = code.substr(0, then);
+  return condition.find(':') == npos || StatementColon(condition, 0) == npos ? then : npos;
 }
 
 bool TakesTheRest(std::string_view code) {
