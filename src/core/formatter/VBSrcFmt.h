@@ -61,10 +61,11 @@ class TVBSrcFormatter {
     std::size_t Blanks = 0;  // its indentation
     std::size_t Comment = std::string_view::npos;  // where its comment begins in Text
     TStatementKind Kind = skNone;
-    // The line without its indentation, and without its comment too.
-    std::string_view Code() const { return Text.substr(Blanks); }
+    // The line without its indentation, and without its comment too. The indentation and the
+    // comment lie within the text: no bounds test, which the compiler puts out of line.
+    std::string_view Code() const { return {Text.data() + Blanks, Text.size() - Blanks}; }
     std::string_view CodeBeforeComment() const {
-      return Comment == std::string_view::npos ? Code() : Text.substr(Blanks, Comment - Blanks);
+      return Comment == std::string_view::npos ? Code() : std::string_view(Text.data() + Blanks, Comment - Blanks);
     }
   };
   // Indentation: the blanks the line is written after, moving IndentLevel past the line, which
