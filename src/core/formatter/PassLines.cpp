@@ -2,9 +2,11 @@
 // settings these passes add no line, so a module holds one list of lines instead of two.
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "formatter/VBSrcFmt.h"
+#include "text/Blanks.h"
 
 namespace tidemark {
 
@@ -17,14 +19,39 @@ void TVBSrcFormatter::BeginInPlace(TLines* input, int pass) {
 void TVBSrcFormatter::MakeRoom(std::size_t n, int pass) {
   if (InPlace) return;
   // Room for what the steps add in most modules: an eighth more where headers, blank lines or
-  // split pieces may go in along the module; else Option Explicit and the frames of a comment
-  // run every 64 lines. The list holds the styled lines to the end, and unused room for a line
-  // costs as much as a line.
+  // split pieces may go in along the module; else Option Explicit and the frames. The list
+  // holds the styled lines to the end, and unused room for a line costs as much as a line.
   const bool adding = Checked(Setting::MultiVarSplit) || Checked(Setting::MultiConstSplit) ||
                       Checked(Setting::IfThenSplit) || Checked(Setting::MultiStatementSplit) ||
                       (pass == 0 && (Checked(Setting::SubLevelCommentsPerform) ||
                                      Checked(Setting::FunctionLevelCommentsPerform) || BlankLinesDropped()));
-  OutputLines.reserve(OutputLines.size() + n + (adding ? n / 8 : n / 32) + 16);
+  OutputLines.reserve(OutputLines.size() + n + (adding ? n / 8 : pass == 0 ? FrameRoom(*Input) : 0) + 16);
+}
+
+std::size_t TVBSrcFormatter::FrameRoom(const TInputLines& input) const {
+  if (!Checked(Setting::SingleLineCommentBlocks)) return 0;
+  // The comment runs of a long module's source are counted, as the room guessed for them would
+  // be large either way; a short one's room is for the frames of a run in 64 lines.
+  constexpr std::size_t kCountedLines = std::size_t{1} << 14;
+  const std::size_t n = input.size();
+  if (!input.Source() || n <= kCountedLines) return n / 32;
+  // Two lines a run of comment lines as long as a group, and followed by a line: the most the
+  // frames add when no step adds lines along the module.
+  const auto qty = static_cast<std::size_t>(std::max(Number(Setting::SingleLineCommentGroupQty), 1));
+  std::size_t runs = 0;
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string_view text = input.Text(i);
+    std::size_t k = BlanksAtStart(text);
+    while (k < text.size() && (text[k] == '\t' || text[k] == ' ')) ++k;
+    if (k < text.size() && text[k] == '\'') {
+      ++run;
+      continue;
+    }
+    runs += run >= qty;
+    run = 0;
+  }
+  return 2 * runs;
 }
 
 bool TVBSrcFormatter::PlaceWaitingLines(std::size_t read) {

@@ -95,6 +95,8 @@ class TVBSrcFormatter {
     std::size_t size() const { return lines_ ? lines_->size() : texts_.size(); }
     std::string_view Text(std::size_t i) const { return lines_ ? std::string_view((*lines_)[i].Text) : texts_[i]; }
     bool MarkedChanged(std::size_t i) const { return lines_ && (*lines_)[i].Mark.BackColor == clYellow; }
+    // The source's texts as read.
+    bool Source() const { return lines_ == nullptr; }
 
    private:
     const TLines* lines_ = nullptr;
@@ -201,8 +203,10 @@ class TVBSrcFormatter {
   // Passes 1 and 2 write their lines over the input lines they have read (PassLines.cpp);
   // OutputLines holds meanwhile only the lines not yet put there, and all of them at the end.
   void BeginInPlace(TLines* input, int pass);
-  // Room for the lines of a pass of n input lines.
+  // Room for the lines of a pass of n input lines (Input).
   void MakeRoom(std::size_t n, int pass);
+  // Room for the frames of pass 0.
+  std::size_t FrameRoom(const TInputLines& input) const;
   // Where the line of the input line read goes in the input's list, after the lines a step put
   // into OutputLines; none when those would overwrite lines still to read.
   TLine* SlotInPlace(std::size_t read) {
