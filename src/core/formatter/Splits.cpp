@@ -143,18 +143,17 @@ bool TVBSrcFormatter::SplitLine(const std::string& p, TSplitsOn on) {
   const TDeclarationKind declares = comma ? DeclarationHeadOf(code).Kind : TDeclarationKind::None;
   // A split that declines its line (an If split of a line that only looks like an If, say)
   // leaves it to the splits after it.
-  return (declares == TDeclarationKind::Variables && Checked(Setting::MultiVarSplit) && SplitDeclarations(p, comment)) ||
-         (declares == TDeclarationKind::Constants && Checked(Setting::MultiConstSplit) && SplitConstants(p, comment)) ||
-         (maybeIf && IsSingleLineIfCode(code) && SplitSingleLineIf(p, comment)) ||
-         (colon && code.find(':') != npos && IsMultiStatement(code) && SplitStatements(p, comment));
+  return (declares == TDeclarationKind::Variables && Checked(Setting::MultiVarSplit) && SplitDeclarations(p, comment, code)) ||
+         (declares == TDeclarationKind::Constants && Checked(Setting::MultiConstSplit) && SplitConstants(p, comment, code)) ||
+         (maybeIf && IsSingleLineIfCode(code) && SplitSingleLineIf(p, comment, code)) ||
+         (colon && code.find(':') != npos && IsMultiStatement(code) && SplitStatements(p, comment, code));
 }
 
 bool TVBSrcFormatter::InContinuation(std::string_view p, std::size_t comment) const {
   return PrevLineContinues || ContinuesLine(p, comment);
 }
 
-bool TVBSrcFormatter::SplitDeclarations(const std::string& p, std::size_t comment) {
-  const std::string_view code = CodeOf(p, comment);
+bool TVBSrcFormatter::SplitDeclarations(const std::string& p, std::size_t comment, std::string_view code) {
   std::string_view keyword;
   if (StartsWithUpper(code, "DIM ")) keyword = "Dim ";
   if (StartsWithUpper(code, "REDIM ")) keyword = "Redim ";
@@ -163,23 +162,21 @@ bool TVBSrcFormatter::SplitDeclarations(const std::string& p, std::size_t commen
   // Preserve belongs to every item of «ReDim Preserve a(5), b(5)»; the pieces would keep it
   // only on the first.
   if (keyword == "Redim " && StartsWithUpper(TrimLeftView(code.substr(6)), "PRESERVE ")) return false;
-  return SplitDeclarationList(p, comment, keyword, kDeclarationCommentLead);
+  return SplitDeclarationList(p, comment, code, keyword, kDeclarationCommentLead);
 }
 
-bool TVBSrcFormatter::SplitConstants(const std::string& p, std::size_t comment) {
-  const std::string_view code = CodeOf(p, comment);
+bool TVBSrcFormatter::SplitConstants(const std::string& p, std::size_t comment, std::string_view code) {
   std::string_view keyword;
   if (StartsWithUpper(code, "CONST ")) keyword = "Const ";
   if (StartsWithUpper(code, "GLOBAL CONST ")) keyword = "Global Const ";
-  return SplitDeclarationList(p, comment, keyword, kCommentLead);
+  return SplitDeclarationList(p, comment, code, keyword, kCommentLead);
 }
 
-bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::size_t comment, std::string_view keyword,
-                                           std::string_view commentLead) {
+bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::size_t comment, std::string_view code,
+                                           std::string_view keyword, std::string_view commentLead) {
   if (keyword.empty()) return false;
   if (InContinuation(p, comment)) return false;
   const TCommentSuffix suffix = CommentSuffix(p, comment, commentLead);
-  const std::string_view code = CodeOf(p, comment);
   const std::string_view rest = code.substr(std::min(keyword.size(), code.size()));
   std::vector<std::string_view>& items = SplitPieces;
   items.clear();
@@ -209,9 +206,8 @@ bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::size_t com
   return true;
 }
 
-bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p, std::size_t comment) {
+bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p, std::size_t comment, std::string_view code) {
   if (InContinuation(p, comment)) return false;
-  const std::string_view code = CodeOf(p, comment);
   // SplitLine has asked IsSingleLineIfCode of this code.
   const std::size_t then = SingleLineIfCodeThen(code);
   if (then == npos) return false;
@@ -244,9 +240,8 @@ bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p, std::size_t commen
   return true;
 }
 
-bool TVBSrcFormatter::SplitStatements(const std::string& p, std::size_t comment) {
+bool TVBSrcFormatter::SplitStatements(const std::string& p, std::size_t comment, std::string_view code) {
   if (InContinuation(p, comment)) return false;
-  const std::string_view code = CodeOf(p, comment);
   if (SingleLineIfThen(code) != npos) return false;
   std::vector<std::string_view>& pieces = SplitPieces;
   pieces.clear();

@@ -35,7 +35,6 @@ bool WordMayBeginAt(std::string_view code, std::size_t i) {
 
 std::string_view CodeOf(std::string_view s) { return CodeOf(s, CommentStart(s)); }
 
-std::string_view CodeOf(std::string_view s, std::size_t comment) { return TrimView(s.substr(0, comment)); }
 
 std::size_t FindWord(std::string_view code, std::string_view word, std::size_t from) {
   // Only the places that hold the word in any letter case and those that may begin a literal

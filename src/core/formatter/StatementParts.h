@@ -16,8 +16,9 @@ namespace tidemark {
 
 // The code of s: the line without its comment and its surrounding blanks.
 std::string_view CodeOf(std::string_view s);
-// The same for a line whose comment begins at index comment (CommentStart(s)).
-std::string_view CodeOf(std::string_view s, std::size_t comment);
+// The same for a line whose comment begins at index comment (CommentStart(s)). Inline: the
+// splits ask it of every line they may take.
+inline std::string_view CodeOf(std::string_view s, std::size_t comment) { return TrimView(s.substr(0, comment)); }
 
 // IsSingleLineIf holds, the first word is If, and a whole-word Then outside string literals,
 // with no statement colon before it, has a statement after it. «Iffy = ThenValue + 1» is none.

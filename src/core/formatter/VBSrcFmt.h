@@ -235,11 +235,11 @@ class TVBSrcFormatter {
   bool SplitLine(const std::string& p, TSplitsOn on);
 
   // Statement rewriting (Splits.cpp, DimAs.cpp, ForNext.cpp). The splits' comment: where p's
-  // comment begins (CommentStart(p)).
-  bool SplitDeclarations(const std::string& p, std::size_t comment);
-  bool SplitConstants(const std::string& p, std::size_t comment);
-  bool SplitSingleLineIf(const std::string& p, std::size_t comment);
-  bool SplitStatements(const std::string& p, std::size_t comment);
+  // comment begins (CommentStart(p)); code: CodeOf(p, comment), found once for every split.
+  bool SplitDeclarations(const std::string& p, std::size_t comment, std::string_view code);
+  bool SplitConstants(const std::string& p, std::size_t comment, std::string_view code);
+  bool SplitSingleLineIf(const std::string& p, std::size_t comment, std::string_view code);
+  bool SplitStatements(const std::string& p, std::size_t comment, std::string_view code);
   // statement: the line from its first non-blank character on.
   void GroupDeclaration(std::string_view statement);
   void AlignDeclarations();
@@ -259,7 +259,7 @@ class TVBSrcFormatter {
   // code: p's code, a single Next statement that closes one loop.
   bool RewriteNext(std::string& p, std::string_view code, std::size_t comment);
   // One line per item of a Dim or Const list, each with keyword and the comment.
-  bool SplitDeclarationList(const std::string& p, std::size_t comment, std::string_view keyword,
+  bool SplitDeclarationList(const std::string& p, std::size_t comment, std::string_view code, std::string_view keyword,
                             std::string_view commentLead);
   // p continues onto the next line or is continued from the previous one: no split takes it.
   // comment: where p's comment begins (CommentStart(p)).
