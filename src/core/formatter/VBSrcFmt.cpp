@@ -255,12 +255,12 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
       }
     }
 
-    bool emit = true;
-    if (dropping && !BlankLineFilter(current())) emit = false;
     // Unless the Next rewriting or a comment step changed p, p from its indentation on is its
-    // code: most lines are told by it that no split takes them, without the call. A comment line
-    // stays one, or is left empty: no split takes it.
+    // code: most lines are told by it that no split takes them, without the call, and that they
+    // are not blank. A comment line stays one, or is left empty: no split takes it.
     const bool unchanged = !nextRewritten && comment == std::string::npos;
+    bool emit = true;
+    if (dropping && !(unchanged && !code.empty() && code[0] != ' ') && !BlankLineFilter(current())) emit = false;
     const bool maySplit = emit && splitting && !commentLine && (!unchanged || MaySplit(current().substr(blanks), splitsOn));
     // What follows the line goes after its first piece when a split takes it: a header after
     // «Sub A (): x = 1» belongs after «Sub A ()».
