@@ -237,12 +237,14 @@ bool TVBSrcFormatter::HeaderPresent(const std::vector<std::string>& tmpl, THeade
   const auto notBlank = [](std::string_view line) { return !TrimView(line).empty(); };
   // A template of blank lines has nothing to be recognised by: taking it for absent would add
   // its lines on every run.
-  const auto count = static_cast<std::size_t>(std::count_if(tmpl.begin(), tmpl.end(), notBlank));
-  if (count == 0) return true;
+  if (std::none_of(tmpl.begin(), tmpl.end(), notBlank)) return true;
   // Most procedures have fewer comment lines beside them than the template has lines to
-  // match: they are counted where they lie.
+  // match (most have none, and the template's lines need no count): they are counted where
+  // they lie.
   std::size_t comments = 0;
   ForEachHeaderNeighbour(position, [&](std::string_view, bool comment) { comments += comment ? 1 : 0; });
+  if (comments == 0) return false;
+  const auto count = static_cast<std::size_t>(std::count_if(tmpl.begin(), tmpl.end(), notBlank));
   if (comments < count) return false;
   // The comment and blank lines of the input next to the procedure line, in their order.
   std::vector<std::string> neighbours;
