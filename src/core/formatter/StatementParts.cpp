@@ -39,9 +39,11 @@ std::string_view CodeOf(std::string_view s) { return CodeOf(s, CommentStart(s));
 std::size_t FindWord(std::string_view code, std::string_view word, std::size_t from) {
   // Only the places that hold the word in any letter case and those that may begin a literal
   // need a look, each kind found many at a time and looked for again only once passed; at a
-  // word, only what stands around it is tested.
-  std::size_t literal = FindAnyOf(code, from, '"', '#', '"', '#');
+  // word, only what stands around it is tested. Most searches find no such place at all, and
+  // need no look for a literal.
   std::size_t match = FindCaseBlind(code, from, word);
+  if (match == npos) return npos;
+  std::size_t literal = FindAnyOf(code, from, '"', '#', '"', '#');
   for (std::size_t i = from;;) {
     if (literal != npos && literal < i) literal = FindAnyOf(code, i, '"', '#', '"', '#');
     if (match != npos && match < i) match = FindCaseBlind(code, i, word);
