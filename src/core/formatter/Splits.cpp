@@ -33,13 +33,15 @@ TCommentSuffix CommentSuffix(std::string_view p, std::size_t comment, std::strin
   return {lead, p.substr(comment + 1)};
 }
 
-// A piece's line, made in one allocation.
+// A piece's line, made in one allocation. Most pieces have no comment: its two parts are empty.
 std::string Joined(std::initializer_list<std::string_view> parts) {
   std::size_t size = 0;
   for (const std::string_view part : parts) size += part.size();
   std::string line;
   line.reserve(size);
-  for (const std::string_view part : parts) line.append(part);
+  for (const std::string_view part : parts) {
+    if (!part.empty()) line.append(part);
+  }
   return line;
 }
 
