@@ -426,6 +426,8 @@ void TVBSrcFormatter::TKnownLines::End(std::size_t made, bool valid, bool added)
 }
 
 TVBSrcFormatter::TKnownLine TVBSrcFormatter::LineOfNoCode(std::string_view text) {
+  // Most lines asked begin with their code: the pieces of a split line after the first.
+  if (!text.empty() && text[0] != ' ' && text[0] != '\'') return {};
   const std::size_t blanks = BlanksAtStart(text);
   if (blanks > 0xFF) return {};
   if (blanks == text.size()) return TKnownLine(skNone, blanks, ContinuesLine(text), true);
