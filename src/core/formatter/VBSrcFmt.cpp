@@ -47,7 +47,10 @@ struct TFirstLook {
   std::size_t Blanks = 0;
 };
 
-TFirstLook LookAt(std::string_view s) { return {!HoldsAnyOf<'\t', '\'', ':'>(s), BlanksAtStart(s)}; }
+TFirstLook LookAt(std::string_view s) {
+  // Many lines of pass 0 begin at the first column: their blanks are not counted.
+  return {!HoldsAnyOf<'\t', '\'', ':'>(s), s.empty() || s[0] != ' ' ? 0 : BlanksAtStart(s)};
+}
 
 bool EqualIgnoringTrailingBlanks(std::string_view a, std::string_view b) {
   while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
