@@ -72,29 +72,31 @@ std::string NormalizeLine(std::string_view s, int TabWidth) {
   const auto width = static_cast<std::size_t>(TabWidth > 1 ? TabWidth : 1);
   std::string out;
   out.reserve(s.size() + 4 * width);
+  // Only the tabs, the apostrophes and what may begin a literal are looked at; the text
+  // between them is copied as it stands.
   for (std::size_t i = 0; i < s.size();) {
-    if (const std::size_t end = LiteralEnd(s, i); end != i) {
-      out.append(s.substr(i, end - i));
-      i = end;
-      continue;
-    }
-    if (s[i] == '\'') {
+    const std::size_t at = FindAnyOf(s, i, '"', '#', '\'', '\t');
+    out.append(s.substr(i, at == npos ? npos : at - i));
+    if (at == npos) break;
+    if (s[at] == '\'') {
       // The comment is text to read, not to print: its tabs are expanded, quotes or not.
-      for (; i < s.size(); ++i) {
-        if (s[i] == '\t') {
-          out.append(width, ' ');
-        } else {
-          out.push_back(s[i]);
-        }
+      for (std::size_t from = at;;) {
+        const std::size_t tab = s.find('\t', from);
+        out.append(s.substr(from, tab == npos ? npos : tab - from));
+        if (tab == npos) break;
+        out.append(width, ' ');
+        from = tab + 1;
       }
       break;
     }
-    if (s[i] == '\t') {
+    if (s[at] == '\t') {
       out.append(width, ' ');
-    } else {
-      out.push_back(s[i]);
+      i = at + 1;
+      continue;
     }
-    ++i;
+    const std::size_t end = LiteralEnd(s, at);
+    i = end == at ? at + 1 : end;
+    out.append(s.substr(at, i - at));
   }
   return out;
 }

@@ -104,7 +104,21 @@ TEST(LiteralsTest, TheSearchForACharacterAgreesWithTheScan) {
 }
 
 TEST(LiteralsTest, NormalizeLineKeepsTheTabsOfStringLiterals) {
-  EXPECT_EQ(NormalizeLine("\tx = \"a\tb\"\t' c\td", 2), "  x = \"a\tb\"  ' c  d");
+  struct Row {
+    std::string_view line, expanded;  // tabs two blanks wide
+  };
+  const Row rows[] = {
+      {"\tx = \"a\tb\"\t' c\td", "  x = \"a\tb\"  ' c  d"},
+      {"#1/2/2000#\tx", "#1/2/2000#  x"},
+      {"Print #1,\ta", "Print #1,  a"},
+      {"x#\t= 1", "x#  = 1"},
+      {"s = \"open\tx", "s = \"open\tx"},
+      {"a\t'", "a  '"},
+      {"'\t\"q\t\"", "'  \"q  \""},
+      {"\t\tIf a Then b = \"x\t\" ' tab\there, and\tmore\t", "    If a Then b = \"x\t\" ' tab  here, and  more  "},
+      {"d = #\t# + \"\" & \"\t\"\t", "d = #  # + \"\" & \"\t\"  "},
+  };
+  for (const Row& row : rows) EXPECT_EQ(NormalizeLine(row.line, 2), row.expanded) << row.line;
   EXPECT_EQ(NormalizeLine("a\tb", 0), "a b");
 }
 
