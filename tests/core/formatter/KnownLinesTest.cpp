@@ -4,9 +4,11 @@
 // passes make one by one, each reading every line.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 #include "FormatHarness.h"
+#include "text/Literals.h"
 
 namespace tidemark {
 namespace {
@@ -57,6 +59,28 @@ TEST(KnownLinesTest, TheSequenceMakesWhatItsPassesMakeOneByOne) {
     EXPECT_EQ(sequence.text, apart.text);
     EXPECT_EQ(sequence.marks, apart.marks);
     EXPECT_EQ(sequence.passes, apart.passes);
+  }
+}
+
+// The pass expands the tabs of a line's indentation by itself and leaves the rest of the line to
+// the full expansion only when it holds a tab too: either way a module is styled as the same
+// module with its tabs expanded beforehand.
+TEST(KnownLinesTest, ALineWithTabsIsStyledAsItsTabsExpanded) {
+  constexpr std::string_view source =
+      "Sub S ()\n\tx = 1\n \t y = 2\n\t\n\t\t\n\tIf a Then\n\t\ts = \"a\tb\"\n\tEnd If\n"
+      "\tz = 3\t' c\td\n\t' note\tmore\n\tw = 1 ' plain\n\t_\nEnd Sub\n";
+  for (const int width : {4, 1, 3}) {
+    SCOPED_TRACE(width);
+    std::string expanded;
+    for (std::size_t at = 0; at < source.size();) {
+      const std::size_t end = source.find('\n', at);
+      expanded += NormalizeLine(source.substr(at, end - at), width) + "\n";
+      at = end + 1;
+    }
+    TSettingsStore settings;
+    test::FormatOptions options;
+    options.tabWidth = width;
+    EXPECT_EQ(test::FormatText(source, settings, options).text, test::FormatText(expanded, settings, options).text);
   }
 }
 
