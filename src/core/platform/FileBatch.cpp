@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,26 +24,6 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 // files after them wait for one sync of their file systems at the commit: flushed one by one,
 // 2,000 files took a third longer than with the one sync.
 constexpr std::size_t kFlushedAlone = 64;
-
-// Flushes what was written to the file system of each directory, once per file system: one
-// call for many files, where one flush per file waited on the disk for each of them.
-std::error_code SyncFileSystems(const std::set<fs::path>& dirs) {
-  std::set<dev_t> synced;
-  for (const fs::path& dir : dirs) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return LastError();
-    struct stat st {};
-    std::error_code ec;
-    if (::fstat(fd, &st) != 0) {
-      ec = LastError();
-    } else if (synced.insert(st.st_dev).second && ::syncfs(fd) != 0) {
-      ec = LastError();
-    }
-    ::close(fd);
-    if (ec) return ec;
-  }
-  return {};
-}
 
 void SyncDirectory(const fs::path& dir) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -84,6 +65,32 @@ std::string CaselessKey(const fs::path& destination) {
 TFileBatch::~TFileBatch() {
   flusher_.reset();
   for (const TEntry& entry : entries_) ::unlink(entry.Temporary.c_str());
+  CloseUnsyncedDirs();
+}
+
+void TFileBatch::OpenUnsyncedDir(const fs::path& dir) {
+  const auto [open, added] = unsyncedDirs_.try_emplace(dir);
+  if (!added) return;
+  open->second.Fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (open->second.Fd < 0) open->second.Error = LastError();
+}
+
+std::error_code TFileBatch::SyncUnsyncedDirs() const {
+  std::set<dev_t> synced;
+  for (const auto& [path, dir] : unsyncedDirs_) {
+    if (dir.Fd < 0) return dir.Error;
+    struct stat st {};
+    if (::fstat(dir.Fd, &st) != 0) return LastError();
+    if (synced.insert(st.st_dev).second && ::syncfs(dir.Fd) != 0) return LastError();
+  }
+  return {};
+}
+
+void TFileBatch::CloseUnsyncedDirs() {
+  for (const auto& [path, dir] : unsyncedDirs_) {
+    if (dir.Fd >= 0) ::close(dir.Fd);
+  }
+  unsyncedDirs_.clear();
 }
 
 std::error_code TFileBatch::Stage(const fs::path& destination, std::string_view bytes) {
@@ -95,10 +102,15 @@ std::error_code TFileBatch::Stage(const fs::path& destination, std::string_view 
   // A file that already holds these bytes is left as it is: a run over its own output then
   // costs no write, no flush and no rename.
   if (!Staged(destination) && HoldsBytes(destination, held, bytes)) return {};
+  // The sync at the commit reports only the write errors that come after its directory was
+  // opened: opened at the commit, it missed those of the bytes the system wrote out earlier.
+  const bool leftToSync = flushing_ >= kFlushedAlone;
+  if (leftToSync) OpenUnsyncedDir(destination.parent_path());
   fs::path temporary;
   const int fd = WriteTemporary(destination, bytes, KeptMode(held), temporary);
   if (fd < 0) return LastError();
   const std::optional<std::size_t> ticket = HandToFlusher(fd);
+  if (!ticket && !leftToSync) OpenUnsyncedDir(destination.parent_path());  // no flusher thread to be had
   if (!ticket && ::close(fd) != 0) {
     const std::error_code ec = LastError();
     ::unlink(temporary.c_str());
@@ -145,12 +157,9 @@ std::vector<TFileBatch::TFailure> TFileBatch::Commit() {
   if (flusher_) unflushed = flusher_->Finish();
   flusher_.reset();
   std::set<fs::path> dirs;
-  std::set<fs::path> unsynced;
-  for (const TEntry& entry : entries) {
-    dirs.insert(entry.Destination.parent_path());
-    if (!entry.Ticket) unsynced.insert(entry.Destination.parent_path());
-  }
-  const std::error_code syncError = SyncFileSystems(unsynced);
+  for (const TEntry& entry : entries) dirs.insert(entry.Destination.parent_path());
+  const std::error_code syncError = SyncUnsyncedDirs();
+  CloseUnsyncedDirs();
   std::vector<TFailure> failures;
   for (const TEntry& entry : entries) {
     std::error_code ec = syncError;

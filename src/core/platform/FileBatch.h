@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,12 @@ class TFileBatch {
   // The flusher's ticket for fd, or none when the file waits for the sync at the commit (fd
   // is then still the caller's).
   std::optional<std::size_t> HandToFlusher(int fd);
+  // The files after the first few dozen wait for one sync of their file systems at the commit
+  // (once per file system: one call for many files, where one flush per file waited on the
+  // disk for each of them), through their directories opened before their bytes are written.
+  void OpenUnsyncedDir(const std::filesystem::path& dir);
+  std::error_code SyncUnsyncedDirs() const;
+  void CloseUnsyncedDirs();
 
   struct TEntry {
     std::filesystem::path Destination;
@@ -70,6 +77,11 @@ class TFileBatch {
   // Started by the first file written; ended by the commit.
   std::unique_ptr<TFileFlusher> flusher_;
   std::size_t flushing_ = 0;  // files handed to it
+  struct TOpenDir {
+    int Fd = -1;
+    std::error_code Error;  // why it could not be opened
+  };
+  std::map<std::filesystem::path, TOpenDir> unsyncedDirs_;
 };
 
 }  // namespace tidemark
