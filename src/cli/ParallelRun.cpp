@@ -31,12 +31,10 @@ void TJobsLoop::Run(const std::vector<TVBModule*>& ticked, TModuleStep& step) {
 
   host_.SetProgressLabel("Processing...");
   host_.SetProgressRange(0, static_cast<int>(ticked.size()));
-  // Writing apart, a few files made ready ahead let the jobs go on while one waits on the disk.
-  const std::size_t window = options_.DryRun ? window_ : jobs_.size() + 3;
   // A run that writes stages its files apart from the jobs, which style the next modules while
   // a file is written.
   const TFinishing finishing = options_.DryRun ? TFinishing::OnTheJobs : TFinishing::Apart;
-  RunInOrder(ticked.size(), static_cast<unsigned>(jobs_.size()), window, [&](std::size_t item, unsigned job) -> TFinish {
+  RunInOrder(ticked.size(), static_cast<unsigned>(jobs_.size()), window_, [&](std::size_t item, unsigned job) -> TFinish {
     TVBModule& module = *ticked[item];
     TModuleStep& own = *steps[job].step;
     // The module's text goes with the end of its work on the job, whatever ends it.

@@ -5,7 +5,7 @@
 // reports each module on its job; a run that writes stages each styled file at its turn,
 // through the run's own step, on a thread apart from the jobs. A job holds one module's text at
 // a time; at most window modules are taken and not yet through their turn (in a run that writes,
-// one per job and three more, each held as its file's bytes).
+// each held as its file's bytes).
 #pragma once
 
 #include <vector>

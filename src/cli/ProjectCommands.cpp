@@ -199,9 +199,12 @@ void RefuseSourceDirectory(const TSourceMgt& project, const std::string& OutputD
 // prints for each, so that many per job let the jobs go on past a long module or a job the
 // machine has put aside for a few ms (at load 9-11, 15 jobs with 32 per job, about 3 ms of
 // work, still went to sleep some 450 times a run of 2,000 modules, most of them waiting for
-// room; with 128 per job about 130 times); diff keeps a module's differences until its turn
-// and format its styled text: one per job.
-std::size_t Window(Mode mode, std::size_t jobs) { return mode == Mode::Check ? 128 * jobs : jobs; }
+// room; with 128 per job about 130 times); diff keeps a module's differences until its turn:
+// one per job; format, which writes apart from the jobs, a few files made ready ahead, so that
+// the jobs go on while one waits on the disk.
+std::size_t Window(Mode mode, std::size_t jobs) {
+  return mode == Mode::Check ? 128 * jobs : mode == Mode::Format ? jobs + 3 : jobs;
+}
 
 // The jobs of a run when it has more than one, or when it writes: one job then styles the next
 // modules while a file is written (never with the spelling report, whose engine and questions
