@@ -310,7 +310,8 @@ int Run(Mode mode, const ProjectOptions& options) {
   // calling thread more the busier the machine is. format writes its files on one more. A
   // single module file has no use for them.
   const bool manyModules = options.inputs.size() > 1 || IsProjectFile(options.inputs.front());
-  if (manyModules && !(options.settings.checksSpelling && options.settings.spelling)) {
+  const bool reportsSpelling = options.settings.checksSpelling && options.settings.spelling;
+  if (manyModules && !reportsSpelling) {
     StartJobThreads(options.jobs + (mode == Mode::Format ? 1 : 0));
   }
   TConsoleHost host(stderr, options.settings.quiet);
@@ -318,7 +319,7 @@ int Run(Mode mode, const ProjectOptions& options) {
   LoadSettings(options.settings, settings, host);
   Reporter reporter(mode, options.sideBySide, host);
   std::unique_ptr<TSpellingReport> spelling;
-  if (options.settings.checksSpelling && options.settings.spelling) spelling = std::make_unique<TSpellingReport>(host);
+  if (reportsSpelling) spelling = std::make_unique<TSpellingReport>(host);
   const auto jobs = MakeJobs(mode, options, host, reporter, spelling.get());
   for (auto input = options.inputs.begin(); input != options.inputs.end();) {
     if (IsProjectFile(*input)) {
