@@ -52,29 +52,6 @@ TFirstLook LookAt(std::string_view s) {
   return {!HoldsAnyOf<'\t', '\'', ':'>(s), s.empty() || s[0] != ' ' ? 0 : BlanksAtStart(s)};
 }
 
-// The line with its tabs expanded, made in out, whose storage serves from line to line. Most
-// lines with a tab have tabs only in their indentation, where no literal or comment begins:
-// the rest is copied as it is instead of read a character at a time. Out of line: the pass
-// is at the compiler's inlining limit.
-[[gnu::noinline]] void ExpandTabs(std::string& out, std::string_view s, int tabWidth) {
-  const std::size_t lead = std::min(s.find_first_not_of(" \t"), s.size());
-  const std::string_view rest = s.substr(lead);
-  if (rest.find('\t') != std::string_view::npos) {
-    out = NormalizeLine(s, tabWidth);
-    return;
-  }
-  const auto width = static_cast<std::size_t>(tabWidth > 1 ? tabWidth : 1);
-  out.clear();
-  for (const char c : s.substr(0, lead)) {
-    if (c == '\t') {
-      out.append(width, ' ');
-    } else {
-      out.push_back(c);
-    }
-  }
-  out.append(rest);
-}
-
 bool EqualIgnoringTrailingBlanks(std::string_view a, std::string_view b) {
   while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
   while (!b.empty() && b.back() == ' ') b.remove_suffix(1);
@@ -189,10 +166,7 @@ void TVBSrcFormatter::FormatLines(const TInputLines& InputLines, TLines* spare, 
     const TFirstLook look = known.Known() ? TFirstLook{true, known.Blanks()} : LookAt(text);
     const bool plain = look.Plain;
     std::string_view source = text;
-    if (!plain && text.find('\t') != std::string::npos) {
-      ExpandTabs(expanded, text, Run.TabWidth);
-      source = expanded;
-    }
+    if (!plain && text.find('\t') != std::string::npos) source = expanded = NormalizeLine(text, Run.TabWidth);
     TLineFacts line{source};
     // Where the comment begins, found once and moved with the indentation.
     line.Comment = plain ? std::string_view::npos : CommentStart(source);
