@@ -240,8 +240,8 @@ bool LayOut(TLineViews a, LinesB b, TLineIds& ids, TSharedText& t, bool exact) {
       t.PlaceB.Set(p, number < 0 ? block() : lay(number, static_cast<TIndex>(a.size() + 1 + p)));
     }
   } else {
-    // Tested for a block before the number is read: as layB(p, numberOfB(p)), GCC compiles the
-    // loop of every short module dearer.
+    // numberOfB's steps written out, a block tested for before any number is read: through
+    // numberOfB, GCC compiles the loop of every short module dearer.
     for (std::size_t p = 0; p < b.size(); ++p) {
       const std::string_view line = BytesOf(b[p]);
       const std::ptrdiff_t id = ids.Find(line, HashOf(line));
@@ -605,17 +605,11 @@ void ForEachRun(TLineViews a, TStyledLines b, bool ignoreBlankStarts, const TRun
   MatchAll(a, b, ignoreBlankStarts, sink);
 }
 
-std::vector<TLineRun> MatchRuns(TLineViews a, TLineViews b, bool ignoreBlankStarts) {
-  std::vector<TLineRun> runs;
-  ForEachRun(a, b, ignoreBlankStarts, [&runs](const TLineRun& run) { runs.push_back(run); });
-  return runs;
-}
-
 std::vector<std::ptrdiff_t> MatchLines(TLineViews a, TLineViews b, bool ignoreBlankStarts) {
   std::vector<std::ptrdiff_t> match(a.size(), -1);
-  for (const TLineRun& run : MatchRuns(a, b, ignoreBlankStarts)) {
+  ForEachRun(a, b, ignoreBlankStarts, [&match](const TLineRun& run) {
     for (std::ptrdiff_t k = 0; k < run.Length; ++k) match[run.A + k] = run.B + k;
-  }
+  });
   return match;
 }
 

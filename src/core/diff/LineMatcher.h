@@ -31,10 +31,8 @@ std::vector<std::ptrdiff_t> MatchLines(TLineViews a, TLineViews b, bool ignoreBl
 std::vector<std::ptrdiff_t> MatchLines(const std::vector<std::string>& a, const std::vector<std::string>& b,
                                        bool ignoreBlankStarts);
 
-// The same matches as runs, in rising order of their lines.
-std::vector<TLineRun> MatchRuns(TLineViews a, TLineViews b, bool ignoreBlankStarts);
-
-// Each of those runs handed over in that order as it is found, none kept.
+// The same matches as runs, each handed over in rising order of their lines as it is found,
+// none kept.
 using TRunSink = std::function<void(const TLineRun&)>;
 void ForEachRun(TLineViews a, TLineViews b, bool ignoreBlankStarts, const TRunSink& sink);
 void ForEachRun(TLineViews a, TStyledLines b, bool ignoreBlankStarts, const TRunSink& sink);
