@@ -57,9 +57,9 @@ struct ProjectOptions {
 std::vector<std::string> Texts(TLineViews lines) { return {lines.begin(), lines.end()}; }
 
 // What changes in a module, by the bytes its styled file has: "3 lines", or "line ends" for a
-// module whose line ends alone change (never "0 lines").
-std::string ChangeText(TLineViews source, const TLines& styled) {
-  if (std::ranges::equal(styled, source, {}, &TLine::Text)) return "line ends";
+// module whose line ends alone change, sameText (never "0 lines").
+std::string ChangeText(TLineViews source, const TLines& styled, bool sameText) {
+  if (sameText) return "line ends";
   const std::size_t changed = ChangedRowCount(source, styled);
   return std::to_string(changed) + (changed == 1 ? " line" : " lines");
 }
@@ -101,10 +101,12 @@ class Reporter : public TRunObserver {
     switch (mode_) {
       case Mode::Format:
         std::fprintf(out_, "%s: %d passes, %s\n", name.c_str(), passes,
-                     changed ? (ChangeText(source, output) + " changed").c_str() : "unchanged");
+                     changed ? (ChangeText(source, output, sameText) + " changed").c_str() : "unchanged");
         break;
       case Mode::Check:
-        if (changed) std::fprintf(out_, "%s: would change (%s)\n", path.c_str(), ChangeText(source, output).c_str());
+        if (changed) {
+          std::fprintf(out_, "%s: would change (%s)\n", path.c_str(), ChangeText(source, output, sameText).c_str());
+        }
         break;
       case Mode::Diff:
         if (!sideBySide_) {
