@@ -148,7 +148,7 @@ bool TVBSrcFormatter::SplitLine(const std::string& p, TSplitsOn on) {
   return (declares == TDeclarationKind::Variables && Checked(Setting::MultiVarSplit) && SplitDeclarations(p, comment, code)) ||
          (declares == TDeclarationKind::Constants && Checked(Setting::MultiConstSplit) && SplitConstants(p, comment, code)) ||
          (maybeIf && IsSingleLineIfCode(code) && SplitSingleLineIf(p, comment, code)) ||
-         (colon && code.find(':') != npos && IsMultiStatement(code) && SplitStatements(p, comment, code));
+         (colon && code.find(':') != npos && IsMultiStatementCode(code) && SplitStatements(p, comment, code));
 }
 
 bool TVBSrcFormatter::InContinuation(std::string_view p, std::size_t comment) const {

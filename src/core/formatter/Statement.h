@@ -13,6 +13,8 @@ namespace tidemark {
 
 bool IsCommentLine(std::string_view s);
 bool IsMultiStatement(std::string_view s);
+// The same for the line's trimmed code before its comment (CodeOf), as the splits hold it.
+bool IsMultiStatementCode(std::string_view code);
 bool IsSingleLineIf(std::string_view s);
 // The same for code that holds no comment (the line's code before its comment).
 bool IsSingleLineIfCode(std::string_view code);

@@ -136,6 +136,7 @@ TEST(StatementTest, IsMultiStatement) {
       {"x = 1#: y = 2#", true},       {R"(x = 1: s = "open)", true}, {R"(s = "a": )", false},
       {R"(a: b = "x" & "y":)", false}, {"x = #1/2: y", true},        {"t = #1:00# :", false},
       {R"(Print "a:b:c:d:e:f:g:h:i:j:k:l"; x: y = "m:n" & #10:00 PM#)", true},
+      {R"(s = "it's": x = 1)", true}, {R"(s = "a'b" ' c: d)", false}, {R"(s = "a:'b" 'c)", false},
   };
   // The scan of every character, against which the search that jumps to the colons and the
   // literals is held.
@@ -159,6 +160,8 @@ TEST(StatementTest, IsMultiStatement) {
     for (std::size_t size = 0; size <= row.line.size(); ++size) {
       const std::string_view cut = row.line.substr(0, size);
       EXPECT_EQ(IsMultiStatement(cut), scan(cut)) << '[' << cut << ']';
+      // The splits ask it of the code they cut at the comment.
+      EXPECT_EQ(IsMultiStatementCode(CodeOf(cut, CommentStart(cut))), scan(cut)) << '[' << cut << ']';
     }
   }
 }
