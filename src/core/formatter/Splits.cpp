@@ -45,6 +45,15 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
   return line;
 }
 
+// A piece's line joined straight into its slot of the list, not into a line moved there.
+void AppendPiece(TLines& out, std::initializer_list<std::string_view> parts) {
+  struct TJoined {
+    std::initializer_list<std::string_view> parts;
+    operator TLine() const { return TLine{Joined(parts), NewChangedMark()}; }
+  };
+  out.emplace_back(TJoined{parts});
+}
+
 // What the code of a line holds that its pieces' tests look for: no piece of code without a
 // colon has a label, and none of code without an underscore goes on on the next line. Most
 // lines hold neither, and one look at the code spares a test of every piece.
@@ -199,12 +208,12 @@ bool TVBSrcFormatter::SplitDeclarationList(const std::string& p, std::size_t com
     // literal): the line is written back whole at its own indentation, so that it keeps its
     // place in its block in every pass.
     const std::string_view indentation = std::string_view(p).substr(0, BlanksAtStart(p));
-    Append(Joined({indentation, keyword, items.front(), suffix.Lead, suffix.Text}), NewChangedMark());
+    AppendPiece(OutputLines, {indentation, keyword, items.front(), suffix.Lead, suffix.Text});
     return true;
   }
   if (AnyButTheLastContinues(items, rest)) return false;
   Rewritten = true;
-  for (const std::string_view item : items) Append(Joined({keyword, item, suffix.Lead, suffix.Text}), NewChangedMark());
+  for (const std::string_view item : items) AppendPiece(OutputLines, {keyword, item, suffix.Lead, suffix.Text});
   return true;
 }
 
@@ -232,13 +241,13 @@ bool TVBSrcFormatter::SplitSingleLineIf(const std::string& p, std::size_t commen
   Rewritten = true;
   // The keywords in the form the indentation recognises, whatever case the line had.
   const TCommentSuffix suffix = CommentSuffix(p, comment, kCommentLead);
-  Append(Joined({"If", code.substr(2, then - 2), "Then ", suffix.Lead, suffix.Text}), NewChangedMark());
-  Append(std::string(thenPart), NewChangedMark());
+  AppendPiece(OutputLines, {"If", code.substr(2, then - 2), "Then ", suffix.Lead, suffix.Text});
+  AppendPiece(OutputLines, {thenPart});
   if (elseAt != npos) {
-    Append("Else", NewChangedMark());
-    Append(std::string(elsePart), NewChangedMark());
+    AppendPiece(OutputLines, {"Else"});
+    AppendPiece(OutputLines, {elsePart});
   }
-  Append("End If", NewChangedMark());
+  AppendPiece(OutputLines, {"End If"});
   return true;
 }
 
@@ -264,7 +273,7 @@ bool TVBSrcFormatter::SplitStatements(const std::string& p, std::size_t comment,
 
   Rewritten = true;
   const TCommentSuffix suffix = CommentSuffix(p, comment, kCommentLead);
-  for (const std::string_view piece : pieces) Append(Joined({piece, suffix.Lead, suffix.Text}), NewChangedMark());
+  for (const std::string_view piece : pieces) AppendPiece(OutputLines, {piece, suffix.Lead, suffix.Text});
   return true;
 }
 
