@@ -469,8 +469,8 @@ void TVBSrcFormatter::AfterLineHook(std::string_view p, TStatementKind kind, std
 
 TStatementKind TVBSrcFormatter::LevelKind(const TLineFacts& line) {
   const std::string_view t = line.Code();
-  // Only a line that begins with an I can be a single-line If; the test is dearer.
-  if (!t.empty() && (t[0] == 'I' || t[0] == 'i') && IsSingleLineIfCode(line.CodeBeforeComment())) return skNone;
+  // A single-line If of another kind than skIf is skNone already; the test is dearer.
+  if (line.Kind == skIf && IsSingleLineIfCode(line.CodeBeforeComment())) return skNone;
   // A loop closed on its own line opens no block.
   if (line.Kind == skFor && ClosesOwnLoop(t)) return skNone;
   return line.Kind;

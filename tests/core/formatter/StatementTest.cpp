@@ -6,6 +6,9 @@
 
 #include "formatter/StatementParts.h"
 #include "formatter/TextOps.h"
+#include "formatter/VBSrcFmt.h"
+#include "text/Blanks.h"
+#include "text/StatementKind.h"
 #include "text/Literals.h"
 
 namespace tidemark {
@@ -176,8 +179,19 @@ TEST(StatementTest, IsSingleLineIf) {
       {"if x then y = 1", true},  {"If x Then y", true},     {"If x ThenY", false},
       {"If x Then   ", false},    {"  If a Then b", true},   {"x = 1", false},
       {"If", false},              {"If t = \"tHEN\" Then x", true}, {"IF t THEN", false},
+      {"If a Then b ' c", true},  {"Input #1, a", false},    {"i = 1", false},
+      {"Iif(a, b, c)", false},    {"IfX = 1", false},        {"if a then", false},
   };
-  for (const Row& row : rows) EXPECT_EQ(IsSingleLineIf(row.line), row.single) << '[' << row.line << ']';
+  for (const Row& row : rows) {
+    EXPECT_EQ(IsSingleLineIf(row.line), row.single) << '[' << row.line << ']';
+    // The indentation asks the test only of a line it took for an If: any other opens no block
+    // by its kind, or is none a single-line If can be.
+    TVBSrcFormatter::TLineFacts line{row.line};
+    line.Blanks = BlanksAtStart(row.line);
+    line.Comment = CommentStart(row.line);
+    line.Kind = ClassifyStatement(row.line);
+    EXPECT_EQ(TVBSrcFormatter::LevelKind(line), row.single ? skNone : line.Kind) << '[' << row.line << ']';
+  }
 }
 
 TEST(StatementTest, ForAndNextStatements) {
