@@ -13,8 +13,6 @@ bool IsCommentLine(std::string_view s) {
   return t.empty() || t.front() == '\'';
 }
 
-bool IsMultiStatement(std::string_view s) { return IsMultiStatementCode(StripCommentView(TrimView(s))); }
-
 bool IsMultiStatementCode(std::string_view t) {
   // A colon outside literals, and the code does not end with one. Only the colons and what may
   // begin a literal are looked at, found many at a time; last is the last character outside

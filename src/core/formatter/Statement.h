@@ -12,8 +12,8 @@
 namespace tidemark {
 
 bool IsCommentLine(std::string_view s);
-bool IsMultiStatement(std::string_view s);
-// The same for the line's trimmed code before its comment (CodeOf), as the splits hold it.
+// A colon outside literals in the line's trimmed code before its comment (CodeOf), and the code
+// does not end with one.
 bool IsMultiStatementCode(std::string_view code);
 bool IsSingleLineIf(std::string_view s);
 // The same for code that holds no comment (the line's code before its comment).

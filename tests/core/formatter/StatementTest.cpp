@@ -159,10 +159,10 @@ TEST(StatementTest, IsMultiStatement) {
     return colon && last != ':';
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(IsMultiStatement(row.line), row.multi) << '[' << row.line << ']';
+    EXPECT_EQ(IsMultiStatementCode(StripCommentView(TrimView(row.line))), row.multi) << '[' << row.line << ']';
     for (std::size_t size = 0; size <= row.line.size(); ++size) {
       const std::string_view cut = row.line.substr(0, size);
-      EXPECT_EQ(IsMultiStatement(cut), scan(cut)) << '[' << cut << ']';
+      EXPECT_EQ(IsMultiStatementCode(StripCommentView(TrimView(cut))), scan(cut)) << '[' << cut << ']';
       // The splits ask it of the code they cut at the comment.
       EXPECT_EQ(IsMultiStatementCode(CodeOf(cut, CommentStart(cut))), scan(cut)) << '[' << cut << ']';
     }
