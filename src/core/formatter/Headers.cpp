@@ -24,6 +24,8 @@ std::size_t FirstNotBlankOrTab(std::string_view line) {
   return std::string_view::npos;
 }
 
+bool NotBlank(std::string_view line) { return !TrimView(line).empty(); }
+
 // The module filter: 0 forms only, 1 code modules only, 2 both; no item chosen passes none.
 bool ModulePasses(int filter, TModuleKind kind) {
   switch (filter) {
@@ -85,15 +87,14 @@ bool MatchesPattern(std::string_view text, std::string_view line) {
 // count: the template's lines that are not blank, as many as its neighbours' comment lines or
 // fewer.
 bool HeaderAmong(const std::vector<std::string>& tmpl, std::size_t count, const std::vector<std::string>& neighbours) {
-  const auto notBlank = [](std::string_view line) { return !TrimView(line).empty(); };
   std::vector<std::string_view> lines;
   for (const std::string& line : neighbours) {
-    if (notBlank(line)) lines.push_back(line);
+    if (NotBlank(line)) lines.push_back(line);
   }
   std::vector<std::string_view> patterns;
   patterns.reserve(count);
   for (const std::string& line : tmpl) {
-    if (notBlank(line)) patterns.push_back(line);
+    if (NotBlank(line)) patterns.push_back(line);
   }
   for (std::size_t start = 0; start + patterns.size() <= lines.size(); ++start) {
     std::size_t k = 0;
@@ -234,17 +235,16 @@ void TVBSrcFormatter::ForEachHeaderNeighbour(THeaderPosition position, Take take
 }
 
 bool TVBSrcFormatter::HeaderPresent(const std::vector<std::string>& tmpl, THeaderPosition position) const {
-  const auto notBlank = [](std::string_view line) { return !TrimView(line).empty(); };
   // A template of blank lines has nothing to be recognised by: taking it for absent would add
   // its lines on every run.
-  if (std::none_of(tmpl.begin(), tmpl.end(), notBlank)) return true;
+  if (std::none_of(tmpl.begin(), tmpl.end(), NotBlank)) return true;
   // Most procedures have fewer comment lines beside them than the template has lines to
   // match (most have none, and the template's lines need no count): they are counted where
   // they lie.
   std::size_t comments = 0;
   ForEachHeaderNeighbour(position, [&](std::string_view, bool comment) { comments += comment ? 1 : 0; });
   if (comments == 0) return false;
-  const auto count = static_cast<std::size_t>(std::count_if(tmpl.begin(), tmpl.end(), notBlank));
+  const auto count = static_cast<std::size_t>(std::count_if(tmpl.begin(), tmpl.end(), NotBlank));
   if (comments < count) return false;
   // The comment and blank lines of the input next to the procedure line, in their order.
   std::vector<std::string> neighbours;
